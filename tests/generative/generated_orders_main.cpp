@@ -1,0 +1,42 @@
+// Runs generated orders through the window and the print command and prints the figures:
+//   generated_orders N [first seed] [per mille of orders with a quantity of 32767]
+//   generated_orders --seed S      the order of one seed, what it asks and what happened
+#include "platform/runtimefolder.h"
+#include "tests/generative/orderrun.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
+    QGuiApplication app(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--seed") == 0) {
+        generated::Settings settings;
+        settings.bigQuantities = argc >= 4 ? std::atoi(argv[3]) : 0;
+        const generated::OrderFile order = generated::generate(std::strtoull(argv[2], nullptr, 10), settings);
+        const generated::Outcome outcome = generated::run(order);
+        std::fputs(generated::report(order, outcome).toUtf8().constData(), stdout);
+        return outcome.failures.isEmpty() ? 0 : 1;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: generated_orders N [first seed] [big per mille] | --seed S [big per mille]\n");
+        return 2;
+    }
+    const long n = std::atol(argv[1]);
+    const uint64_t first = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    generated::Settings settings;
+    settings.bigQuantities = argc >= 4 ? std::atoi(argv[3]) : 5;
+    generated::Tally tally;
+    for (long i = 0; i < n; ++i) {
+        const generated::OrderFile order = generated::generate(first + uint64_t(i), settings);
+        tally.add(order, generated::run(order));
+        if ((i + 1) % 1000 == 0)
+            std::fprintf(stderr, "%ld orders\n", i + 1);
+    }
+    std::fputs(tally.figures().toUtf8().constData(), stdout);
+    return tally.failedOrders() == 0 ? 0 : 1;
+}

@@ -1,0 +1,224 @@
+// The oracle's own reading of order files, and the generator's reach: what the generative test
+// relies on before it blames the program.
+#include "tests/generative/orderfiles.h"
+#include "tests/generative/orderrun.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using oracle::Can;
+using oracle::Tipo;
+
+TEST(Oracle, EanRulesAsTheOrderFilesUseThem)
+{
+    struct Case {
+        const char* field;
+        const char* ean;  // what the symbol encodes; empty: none
+        Can can;
+    };
+    const Case cases[] = {
+        {"789123456780", "7891234567802", Can::Sure},
+        {" 789123456780 ", "7891234567802", Can::Sure},
+        {"000000000000", "0000000000000", Can::Sure},
+        {"7891234567802", "7891234567802", Can::Sure},
+        {"7891234567803", "", Can::Cannot},
+        {"96385074", "0000096385074", Can::Open},  // EAN-8 with its check digit
+        {"96385075", "", Can::Cannot},
+        {"07891234567802", "7891234567802", Can::Open},
+        {"17891234567802", "", Can::Cannot},
+        {"78912345678A", "", Can::Cannot},
+        {"789123 4567802", "", Can::Cannot},
+        {"", "", Can::Cannot},
+        {"78912345678", "", Can::Cannot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Can can = Can::Sure;
+        QString why;
+        EXPECT_EQ(oracle::encodeEan(QString::fromLatin1(c.field), can, why), QString::fromLatin1(c.ean));
+        EXPECT_EQ(can, c.can);
+    }
+}
+
+TEST(Oracle, BlankCollapsingAndNumbers)
+{
+    EXPECT_EQ(oracle::collapseBlanks(QStringLiteral("A   B          C")), QStringLiteral("A B C"));
+    EXPECT_EQ(oracle::collapseBlanks(QString(158, u' ')), QStringLiteral(" "));
+    EXPECT_EQ(oracle::collapseBlanks(QString(159, u' ')), QStringLiteral("  "));
+    for (const char* yes : {"1", " 2 ", "1,5", "-1", ",5", "38,", "32768"})
+        EXPECT_TRUE(oracle::isNumber(QString::fromLatin1(yes))) << yes;
+    for (const char* no : {"", ",", "/", "33/34", "QTDE", "1 2", "1,2,3"})
+        EXPECT_FALSE(oracle::isNumber(QString::fromLatin1(no))) << no;
+    EXPECT_EQ(oracle::numberValue(QStringLiteral(",5")), 0.5);
+    EXPECT_EQ(oracle::numberValue(QStringLiteral(" 38, ")), 38);
+}
+
+TEST(Oracle, BoxFrontLinesAskForTheirQuantityAndHiddenLinesForTwiceIt)
+{
+    const QStringList file{
+        QStringLiteral("MERVALK;PEDIDO 1"),
+        QStringLiteral("QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO"),
+        QStringLiteral("2;PRETO ;38;R;TENIS  CASUAL;789123456780;4501237038;23;A;"),  // 10 fields
+        QStringLiteral("1,5;PRETO;39;R;TENIS CASUAL;7891234567819;4501237039;23;A;;2"),  // 11 fields
+        QStringLiteral("16384;PRETO;40;R;TENIS CASUAL;7891234567826;4501237040;23;A;;2;L"),
+        QStringLiteral("1;PRETO;33/34;R;TENIS CASUAL;7891234567826; 4501237040;x;23;A;2;;L"),
+        QStringLiteral("3;PRETO;41;R;TENIS CASUAL;7891234567826;4501237040;23;A"),  // 9 fields: not read
+        QStringLiteral("DOIS;PRETO;41;R;TENIS CASUAL;7891234567826;4501237040;23;A;;2"),
+    };
+    const oracle::Model frente = oracle::model(Tipo::Frente, file);
+    ASSERT_EQ(frente.demands.size(), 4);
+    EXPECT_EQ(frente.dataLines, 5);
+    const oracle::Demand& a = frente.demands[0];
+    EXPECT_EQ(a.line, 3);
+    EXPECT_EQ(a.key, QStringLiteral("4501237 | TENIS CASUAL | PRETO "));
+    EXPECT_EQ(a.item, (QStringList{"4501237", "TENIS CASUAL", "PRETO"}));
+    EXPECT_EQ(a.ean, QStringLiteral("7891234567802"));
+    EXPECT_EQ(a.master, QStringLiteral("4501237038"));
+    EXPECT_EQ(std::pair(a.lo, a.hi), std::pair(2, 2));
+    EXPECT_EQ(std::pair(frente.demands[1].lo, frente.demands[1].hi), std::pair(1, 2));
+    EXPECT_EQ(frente.demands[2].can, Can::Sure);
+    EXPECT_EQ(frente.demands[3].can, Can::Cannot);  // a size that is no number
+    EXPECT_EQ(frente.demands[3].key, QStringLiteral(" 450123 | TENIS CASUAL | PRETO"));
+
+    const oracle::Model oculta = oracle::model(Tipo::Oculta, file);
+    EXPECT_EQ(std::pair(oculta.demands[0].lo, oculta.demands[0].hi), std::pair(4, 4));
+    EXPECT_EQ(std::pair(oculta.demands[1].lo, oculta.demands[1].hi), std::pair(2, 4));
+    EXPECT_EQ(oculta.demands[2].can, Can::Cannot);  // 32768 hidden labels
+}
+
+TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
+{
+    const auto line = [](int fields, const QString& volume) {
+        QStringList f{"24", "01", "4402318", "FORNECEDOR", "PRETO", "TENIS", "7891234500014"};
+        while (f.size() < fields)
+            f << QStringLiteral("x");
+        const int at = fields == 13 || fields == 15 || fields == 16 ? 12 : 13;
+        f[at] = volume;
+        return f.join(u';');
+    };
+    for (int fields : {13, 14, 15, 16, 17, 162}) {
+        SCOPED_TRACE(fields);
+        const oracle::Model m = oracle::model(Tipo::Corrugado, {QStringLiteral("MERVALK"), QStringLiteral("QTDE"), line(fields, "2/3")});
+        ASSERT_EQ(m.demands.size(), 1);
+        EXPECT_FALSE(m.departamento);
+        EXPECT_EQ(m.demands[0].volume, 2);
+        EXPECT_EQ(m.demands[0].volumes, 3);
+        EXPECT_EQ(m.demands[0].pack, QStringLiteral("7891234500014"));
+        EXPECT_EQ(m.demands[0].item[0], fields == 13 ? QStringLiteral("7891234500014") : QStringLiteral("4402318"));
+    }
+    // With the department column, 13 fields key by the master code, and 17 fields hold the volume in field 12.
+    QStringList seventeen{"24", "01", "4402318", "F", "PRETO", "TENIS", "7891234500014", "g", "q", "t", "s", "d",
+                          "01/02", "2026", "VERAO", "MASCULINO", "01/12"};
+    const oracle::Model m = oracle::model(Tipo::Corrugado, {QStringLiteral("X"), QStringLiteral("qtde;departamento"),
+                                                            seventeen.join(u';')});
+    ASSERT_EQ(m.demands.size(), 1);
+    EXPECT_TRUE(m.departamento);
+    EXPECT_EQ(m.demands[0].volume, 1);
+    EXPECT_EQ(m.demands[0].volumes, 2);
+    for (const char* bad : {"3", "", "4/2", "A/B", "0/2"}) {
+        seventeen[12] = QString::fromLatin1(bad);
+        EXPECT_EQ(oracle::model(Tipo::Corrugado, {QStringLiteral("X"), QStringLiteral("DEPARTAMENTO"), seventeen.join(u';')})
+                      .demands[0]
+                      .can,
+                  Can::Cannot)
+            << bad;
+    }
+}
+
+// The generator reaches every shape the test is meant to try, the same for a seed on every run.
+TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
+{
+    EXPECT_EQ(generated::generate(42).text(), generated::generate(42).text());
+    QSet<QString> seen;
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
+        const generated::OrderFile o = generated::generate(seed);
+        seen << oracle::tipoText(o.tipo);
+        if (!o.folder.isEmpty() && o.folder.contains(QStringLiteral("ã")))
+            seen << QStringLiteral("non-ASCII folder");
+        if (o.rawName)
+            seen << QStringLiteral("Windows-1252 file name");
+        const oracle::Model m = oracle::model(o.tipo, o.lines);
+        if (o.tipo == Tipo::Corrugado) {
+            seen << (m.departamento ? QStringLiteral("department header") : QStringLiteral("no department header"));
+            for (int i = 2; i < o.lines.size(); ++i)
+                seen << QStringLiteral("carton of %1 fields").arg(o.lines[i].count(u';') + 1);
+        }
+        QSet<QString> keys;
+        for (const oracle::Demand& d : m.demands) {
+            if (o.tipo == Tipo::Frente || o.tipo == Tipo::Oculta) {
+                seen << QStringLiteral("size of %1 characters").arg(oracle::trimBlanks(d.size).size());
+                seen << QStringLiteral("EAN of %1 characters").arg(d.eanText.size());
+            }
+            for (QChar c : d.item.join(QString()))
+                if (c.unicode() > 127)
+                    seen << QStringLiteral("non-ASCII item");
+            if (d.why.contains(QStringLiteral("check digit")))
+                seen << QStringLiteral("wrong check digit");
+            if (d.lo != d.hi)
+                seen << QStringLiteral("fraction");
+            if (d.why == QStringLiteral("negative quantity"))
+                seen << QStringLiteral("negative");
+            if (d.why.contains(QStringLiteral("past 32767")))
+                seen << QStringLiteral("past the limit");
+            if (d.key != d.item.join(QStringLiteral(" | ")))
+                seen << QStringLiteral("blanks around key fields");
+            keys << d.key;
+        }
+    }
+    for (const char* shape : {"Frente de Caixa", "Oculta", "Acessório", "Corrugado", "non-ASCII folder",
+                              "Windows-1252 file name", "department header", "no department header", "carton of 13 fields",
+                              "carton of 14 fields", "carton of 15 fields", "carton of 16 fields", "carton of 17 fields",
+                              "carton of 162 fields", "size of 1 characters", "size of 2 characters", "size of 3 characters",
+                              "size of 4 characters", "size of 5 characters", "EAN of 8 characters", "EAN of 12 characters",
+                              "EAN of 13 characters", "EAN of 14 characters", "non-ASCII item", "wrong check digit",
+                              "fraction", "negative", "past the limit", "blanks around key fields"})
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
+}
+
+// A clean order of each family, whatever the program's faults in odd shapes, prints every label
+// it asks for: the check itself blames nothing here.
+TEST(GeneratedOrders, CleanOrdersOfEveryFamilyPassTheCheck)
+{
+    struct Case {
+        Tipo tipo;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {Tipo::Frente,
+         {"MERVALK;PEDIDO 780001", "QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO;SUFIXO",
+          "2;PRETO;38;R;TENIS CASUAL;789123456780;4501237038;23;A;;2",
+          "1;PRETO;39;R;TENIS CASUAL;7891234567819;4501237039;23;A;;2",
+          "3;AZUL;7;R;SANDÁLIA INFANTIL;789123456782;45Ç0001007;23;A;;2"}},
+        {Tipo::Oculta,
+         {"ORVENNA;PEDIDO 780001", "QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO;SUFIXO",
+          "2;PRETO;38;R;TENIS CASUAL;789123456780;4501237038;23;A;;2",
+          "1;PRETO;105;R;TENIS CASUAL;7891234567819;4501237105;23;A;;2"}},
+        {Tipo::Acessorio,
+         {"MERVALK;PEDIDO 780001", "QTDE;COR;TAMANHO;DESCRICAO;SEMANA;FAIXA;EAN;CODIGO;PRECO;SUFIXO;PROMOCAO;LOJA",
+          "3;PRETO;U;BOLSA TIRACOLO;23;A;5601234000122;7001234001;149,90;2;;L1",
+          "2;CAFÉ;U;CINTO COURO;23;A;789123456780;7001299001;59,90;2;;L1"}},
+        {Tipo::Corrugado,
+         {"MERVALK;PEDIDO 780001",
+          "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
+          "DEPARTAMENTO;INICIO PROMOCAO",
+          "24;01;4402318;PASSO FIRME LTDA;PRETO;TENIS CASUAL;7891234500014;37 38;2 4;6;32;CD CAJAMAR;1/2;2026;VERAO;"
+          "MASCULINO;01/12/2026",
+          "24;01;4402318;PASSO FIRME LTDA;PRETO;TENIS CASUAL;7891234500021;37 38;2 4;6;32;CD CAJAMAR;2/2;2026;VERAO;"
+          "MASCULINO;01/12/2026"}},
+    };
+    for (const Case& c : cases) {
+        generated::OrderFile o;
+        o.tipo = c.tipo;
+        o.numero = QStringLiteral("780001");
+        o.fileName = QStringLiteral("PEDIDO 780001 %1.txt").arg(oracle::familyWord(c.tipo));
+        o.lines = c.lines;
+        const generated::Outcome out = generated::run(o);
+        EXPECT_TRUE(out.failures.isEmpty()) << generated::report(o, out).toStdString();
+        EXPECT_EQ(out.printed, c.tipo == Tipo::Frente ? 6 : c.tipo == Tipo::Oculta ? 6 : c.tipo == Tipo::Acessorio ? 5 : 2);
+        EXPECT_EQ(out.asked, out.printed);
+    }
+}
+
+}  // namespace

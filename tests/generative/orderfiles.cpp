@@ -1,0 +1,467 @@
+#include "tests/generative/orderfiles.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace generated {
+
+using oracle::Tipo;
+
+uint64_t Rng::next()
+{
+    // splitmix64
+    uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int Rng::below(int n) { return n <= 1 ? 0 : int(next() % uint64_t(n)); }
+int Rng::between(int a, int b) { return a + below(b - a + 1); }
+bool Rng::chance(int perMille) { return below(1000) < perMille; }
+
+QString Rng::digits(int n)
+{
+    QString out;
+    for (int i = 0; i < n; ++i)
+        out += QChar(u'0' + below(10));
+    return out;
+}
+
+namespace {
+
+const QList<QString> kDescriptionWords{
+    "TENIS", "SAPATO", "SANDÁLIA", "BOTA", "CALÇADO", "SAPATÊNIS", "CASUAL", "COURO", "MASCULINO", "FEMININO",
+    "INFANTIL", "ESPORTIVO", "SOCIAL", "RASTEIRA", "TAMANCO", "MOCASSIM", "CAMURÇA", "VERÃO", "ANATÔMICO"};
+const QList<QString> kAccessoryWords{"BOLSA", "CINTO", "CARTEIRA", "MOCHILA", "TIRACOLO", "NÉCESSAIRE",
+                                     "MEIA", "PALMILHA", "CADARÇO", "COURO", "LONA", "PEQUENA", "GRANDE"};
+const QList<QString> kColours{"PRETO", "BRANCO", "AZUL MARINHO", "CAFÉ", "MARROM", "VERMELHO", "CINZA", "BEGE",
+                              "CARAMELO", "LILÁS", "PÊSSEGO", "AÇAÍ", "OFF WHITE", "VERDE MUSGO"};
+const QList<QString> kSuppliers{"PASSO FIRME LTDA", "CALÇADOS SÃO JOSÉ LTDA", "INDÚSTRIA DE BOLSAS ÁGUIA",
+                                "SOLADOS DO VALE S/A", "COUROS FRANÇA & CIA"};
+const QList<QString> kDestinations{"CD CAJAMAR", "CD SÃO JOSÉ DOS PINHAIS", "CD EXTREMA", "LOJA 042 GOIÂNIA"};
+const QList<QString> kDepartments{"MASCULINO", "FEMININO", "INFANTIL", "ACESSÓRIOS", "ESPORTE"};
+const QList<QString> kCampaigns{"", "", "VERAO 2026", "DIA DAS MÃES", "BLACK FRIDAY ESPECIAL", "LIQUIDAÇÃO"};
+const QList<QString> kNumericSizes{"33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
+                                   "18", "20", "22", "24", "26", "28", "30", "2", "4", "6", "8", "105", "110"};
+const QList<QString> kOddSizes{"37,5", "33/34", "35/36", "0", "00", "0,0", ",5", "38,", "/", ",", "1/2", "3",
+                               "7", "0038", "12345", ""};
+const QList<QString> kAccessorySizes{"U", "P", "M", "G", "GG", "36", "38", "40", "UNICO", "2/4", "85"};
+
+QString words(Rng& r, const QList<QString>& from, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.pick(from);
+    return out.join(u' ');
+}
+
+// Blanks an export may leave around a field, or inside it.
+QString pad(Rng& r, const QString& s, int perMille)
+{
+    if (!r.chance(perMille))
+        return s;
+    switch (r.below(4)) {
+    case 0: return u' ' + s;
+    case 1: return s + u' ';
+    case 2: return QStringLiteral("  ") + s + QStringLiteral("   ");
+    default: return s + QString(r.between(2, 6), u' ');
+    }
+}
+
+QString doubleBlanks(Rng& r, QString s)
+{
+    if (r.chance(80))
+        s.replace(QStringLiteral(" "), QString(r.between(2, 4), u' '));
+    return s;
+}
+
+// An EAN field: mostly good 12 or 13 digits, sometimes any other shape an export gives.
+class Eans {
+public:
+    explicit Eans(Rng& r) : r_(r) {}
+
+    QString twelve()
+    {
+        for (;;) {
+            const QString base = QStringLiteral("789") + r_.digits(9);
+            if (!used_.contains(base)) {
+                used_.insert(base);
+                return base;
+            }
+        }
+    }
+    QString good13() { const QString t = twelve(); return t + oracle::checkDigit(t); }
+    QString field()
+    {
+        const int k = r_.below(1000);
+        const QString t = twelve();
+        const QString right = t + oracle::checkDigit(t);
+        if (k < 400)
+            return t;
+        if (k < 750)
+            return right;
+        if (k < 790)
+            return t + QString::number((oracle::checkDigit(t).toInt() + r_.between(1, 9)) % 10);
+        if (k < 820) {  // EAN-8, right or wrong check digit
+            const QString seven = r_.digits(7);
+            const QString d = oracle::checkDigit(QStringLiteral("00000") + seven);
+            return seven + (r_.chance(600) ? d : QString::number((d.toInt() + 3) % 10));
+        }
+        if (k < 850)
+            return r_.chance(500) ? u'0' + right : r_.digits(1) + right;
+        if (k < 875) {  // a letter
+            QString s = r_.chance(500) ? t : right;
+            s[r_.between(3, int(s.size()) - 1)] = QChar(r_.chance(800) ? u'A' + r_.below(26) : u'Ç');
+            return s;
+        }
+        if (k < 890) {  // a blank inside
+            QString s = right;
+            s.insert(r_.between(3, 10), u' ');
+            return s;
+        }
+        if (k < 920)
+            return r_.chance(700) ? QString() : QStringLiteral("   ");
+        if (k < 940)
+            return r_.digits(r_.chance(500) ? 11 : 10);
+        return QStringLiteral(" ") + (r_.chance(500) ? t : right) + (r_.chance(500) ? QStringLiteral(" ") : QString());
+    }
+
+private:
+    Rng& r_;
+    QSet<QString> used_;
+};
+
+QString quantity(Rng& r, Tipo tipo, const Settings& s, bool& bigUsed)
+{
+    if (!bigUsed && tipo != Tipo::Corrugado && r.chance(s.bigQuantities)) {
+        bigUsed = true;
+        return tipo == Tipo::Oculta ? QStringLiteral("16383") : QStringLiteral("32767");
+    }
+    const int k = r.below(1000);
+    if (k < 80) return QStringLiteral("0");
+    if (k < 430) return QStringLiteral("1");
+    if (k < 680) return QStringLiteral("2");
+    if (k < 850) return QStringLiteral("3");
+    if (k < 870) return r.pick(QList<QString>{"1,5", "0,5", "2,5", "0,4", "1,6"});
+    if (k < 890) return r.pick(QList<QString>{"-1", "-2", "-0,5"});
+    if (k < 905) return QStringLiteral("32768");
+    if (k < 915) return tipo == Tipo::Oculta ? QStringLiteral("16384") : QStringLiteral("40000");
+    if (k < 960) return u' ' + QString::number(r.between(1, 3)) + u' ';
+    if (k < 975) return QStringLiteral("01");
+    return QString::number(r.between(4, 12));
+}
+
+// A model code of 7 characters: digits, now and then a letter, a Windows-1252 letter or a lower-case one.
+QString modelCode(Rng& r)
+{
+    QString c = r.digits(7);
+    if (r.chance(80))
+        c[r.between(1, 6)] = QChar(u'A' + r.below(26));
+    if (r.chance(40))
+        c[r.between(1, 6)] = r.pick(QList<QString>{"Ç", "Ã", "É", "ç"})[0];
+    return c;
+}
+
+QString caseVariant(Rng& r, const QString& s)
+{
+    switch (r.below(3)) {
+    case 0: return s.toLower();
+    case 1: return s.left(1) + s.mid(1).toLower();
+    default: return s;
+    }
+}
+
+// The brand line and the column header.
+QStringList heads(Rng& r, const QString& numero, const QString& header)
+{
+    QString brand = r.pick(QList<QString>{"MERVALK", "ORVENNA", "MERVAL", "mervalk", "DISTRIBUIDORA PÉ LEVE"});
+    return {brand + QStringLiteral(";PEDIDO ") + numero + QStringLiteral(";LOJA EXEMPLO"), header};
+}
+
+struct Item {
+    QString code7, description, colour, week, band, promo, suffix, price;
+};
+
+Item item(Rng& r, const QList<QString>& vocabulary)
+{
+    Item it;
+    it.code7 = modelCode(r);
+    it.description = words(r, vocabulary, r.between(1, 4));
+    it.colour = r.chance(30) ? QString() : r.pick(kColours);
+    it.week = r.chance(50) ? QString() : QString::number(r.between(1, 52));
+    it.band = r.pick(QList<QString>{"A", "B", "F1", "", "Z"});
+    it.promo = r.pick(QList<QString>{"", "", "2X1", "30%", "5"});
+    it.suffix = r.pick(QList<QString>{"", "2", "26", " "});
+    it.price = r.pick(QList<QString>{"", "0,00", "129,90", "59,9", " 89,90 ", "199"});
+    if (r.chance(20))
+        it.description.clear();
+    return it;
+}
+
+// Shuffles the data lines, keeping the first two lines in their place.
+void shuffle(Rng& r, QStringList& lines, int from)
+{
+    for (int i = int(lines.size()) - 1; i > from; --i)
+        lines.swapItemsAt(i, from + r.below(i - from + 1));
+}
+
+// A line of a box-front order of the given number of fields.
+QString frenteLine(int fields, const QString& qte, const Item& it, const QString& colour, const QString& size,
+                   const QString& description, const QString& ean, const QString& master)
+{
+    QStringList f{qte, colour, size, QStringLiteral("REF 1"), description, ean, master};
+    if (fields == 13)
+        f << it.price << it.week << it.band << it.suffix << it.promo << QStringLiteral("L1");
+    else {
+        f << it.week << it.band << it.promo;
+        if (fields >= 11)
+            f << it.suffix;
+        if (fields == 12)
+            f << QStringLiteral("L1");
+    }
+    return f.join(u';');
+}
+
+void frente(Rng& r, OrderFile& o, const Settings& s)
+{
+    o.lines = heads(r, o.numero, QStringLiteral("QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO;SUFIXO;LOJA"));
+    Eans eans(r);
+    bool big = false;
+    const int fileFields = r.between(10, 13);
+    const int items = r.pick(QList<int>{1, 1, 2, 2, 3, 4});
+    for (int i = 0; i < items; ++i) {
+        const Item it = item(r, kDescriptionWords);
+        const bool many = r.chance(25);
+        const int sizes = many ? r.between(15, 16) : r.between(1, 6);
+        QList<QString> pool = kNumericSizes;
+        for (int k = 0; k < sizes; ++k) {
+            const int fields = r.chance(50) ? r.between(10, 13) : fileFields;
+            QString size = r.chance(120) ? r.pick(kOddSizes) : pool.takeAt(r.below(int(pool.size())));
+            if (pool.isEmpty())
+                pool = kNumericSizes;
+            QString colour = it.colour;
+            if (r.chance(60))
+                colour += u' ';
+            if (r.chance(15))
+                colour = caseVariant(r, colour);
+            QString master = it.code7 + (r.chance(900) ? r.digits(3) : QString());
+            if (r.chance(15))
+                master.clear();
+            // One value at a time, so the seed gives the same file whatever order a compiler
+            // evaluates arguments in.
+            const QString qte = pad(r, quantity(r, o.tipo, s, big), 20);
+            const QString cor = pad(r, colour, 50);
+            const QString tamanho = pad(r, size, 25);
+            const QString descricao = pad(r, doubleBlanks(r, it.description), 40);
+            const QString ean = pad(r, eans.field(), 30);
+            const QString codigo = pad(r, master, 25);
+            const QString line = frenteLine(fields, qte, it, cor, tamanho, descricao, ean, codigo);
+            o.lines << line;
+            // The same size again with other codes, or the line again as it is.
+            if (r.chance(70)) {
+                const QString qte2 = quantity(r, o.tipo, s, big);
+                const QString ean2 = eans.field();
+                const QString master2 = it.code7 + r.digits(3);
+                o.lines << frenteLine(fields, qte2, it, it.colour, size, it.description, ean2, master2);
+            }
+            if (r.chance(15))
+                o.lines << line;
+        }
+    }
+}
+
+QString acessorioLine(int fields, const QString& qte, const Item& it, const QString& colour, const QString& size,
+                      const QString& description, const QString& ean, const QString& code)
+{
+    QStringList f{qte, colour, size, description, it.week, it.band, ean, code};
+    if (fields >= 11)
+        f << it.price << it.suffix << it.promo;
+    if (fields >= 12)
+        f << QStringLiteral("L1");
+    if (fields == 13)
+        f << QStringLiteral("X");
+    return f.join(u';');
+}
+
+void acessorio(Rng& r, OrderFile& o, const Settings& s)
+{
+    o.lines = heads(r, o.numero, QStringLiteral("QTDE;COR;TAMANHO;DESCRICAO;SEMANA;FAIXA;EAN;CODIGO;PRECO;SUFIXO;PROMOCAO;LOJA"));
+    Eans eans(r);
+    bool big = false;
+    const int items = r.pick(QList<int>{1, 1, 2, 2, 3, 4});
+    for (int i = 0; i < items; ++i) {
+        const Item it = item(r, kAccessoryWords);
+        const int fields = r.pick(QList<int>{8, 11, 11, 12, 13});
+        const QString code = it.code7 + (r.chance(800) ? r.digits(3) : QString());
+        const int lines = fields == 11 ? r.pick(QList<int>{1, 1, 2, 3}) : (r.chance(150) ? 2 : 1);
+        for (int k = 0; k < lines; ++k) {
+            QString colour = it.colour;
+            if (r.chance(60))
+                colour += u' ';
+            const QString qte = pad(r, quantity(r, o.tipo, s, big), 20);
+            const QString cor = pad(r, colour, 50);
+            const QString tamanho = r.pick(kAccessorySizes);
+            const QString descricao = pad(r, doubleBlanks(r, it.description), 40);
+            const QString ean = pad(r, eans.field(), 30);
+            const QString codigo = pad(r, r.chance(20) ? QString() : code, 25);
+            const QString line = acessorioLine(fields, qte, it, cor, tamanho, descricao, ean, codigo);
+            o.lines << line;
+            if (r.chance(15))
+                o.lines << line;
+        }
+    }
+}
+
+// A carton line of the given number of fields, in a file with or without the department column.
+QString corrugadoLine(int fields, bool departamento, const QString& qte, const QString& master, const QString& colour,
+                      const QString& description, const QString& code, const QString& volume, const QString& supplier,
+                      const QString& destination, const QString& department, const QString& campaign)
+{
+    const QString g1 = QStringLiteral("37 38 39 40"), g2 = QStringLiteral("2 4 4 2"), total = QStringLiteral("12");
+    const QString week = QStringLiteral("32"), suffix = QStringLiteral("2026");
+    QStringList f{qte, QStringLiteral("01"), master, supplier, colour, description, code};
+    switch (fields) {
+    case 13: f << g1 << g2 << total << week << destination << volume; break;
+    case 14: f << QStringLiteral("P24") << g1 << g2 << total << week << destination << volume; break;
+    case 15: f << g1 << g2 << total << week << destination << volume << suffix << QString(); break;
+    case 16: f << g1 << g2 << total << week << destination << volume << suffix << campaign << department; break;
+    case 17:
+        if (departamento)
+            f << g1 << g2 << total << week << destination << volume << suffix << campaign << department
+              << QStringLiteral("01/12/2026");
+        else
+            f << QString() << g1 << g2 << total << week << destination << volume << suffix << QString() << QString();
+        break;
+    default:  // 162
+        f << QString() << g1 << g2 << total << week << destination << volume << suffix;
+        while (f.size() < 162)
+            f << QString();
+        break;
+    }
+    return f.join(u';');
+}
+
+void corrugado(Rng& r, OrderFile& o)
+{
+    const bool departamento = r.chance(500);
+    const QString header = departamento
+                               ? QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                                "DESTINO;VOLUME;SUFIXO;CAMPANHA;%1;INICIO PROMOCAO")
+                                     .arg(r.chance(800) ? QStringLiteral("DEPARTAMENTO") : QStringLiteral("departamento"))
+                               : QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;"
+                                                "TOTAL;SEMANA;DESTINO;VOLUME");
+    o.lines = heads(r, o.numero, header);
+    Eans eans(r);
+    const int fields = r.pick(QList<int>{13, 14, 15, 16, 17, 162});
+    const int cartons = r.pick(QList<int>{1, 1, 2, 2, 3});
+    // Cartons of one order often share the master code (one model in two colours).
+    const QString sharedMaster = r.digits(7);
+    QStringList data;
+    for (int c = 0; c < cartons; ++c) {
+        const QString master = r.chance(400) ? sharedMaster : (r.chance(50) ? modelCode(r) : r.digits(7));
+        const QString colour = r.chance(20) ? QString() : r.pick(kColours);
+        QString description = words(r, kDescriptionWords, r.between(1, 4));
+        if (r.chance(15))
+            description.clear();
+        const QString supplier = r.pick(kSuppliers), destination = r.pick(kDestinations);
+        const QString campaign = r.pick(kCampaigns);
+        const int volumes = r.pick(QList<int>{1, 2, 3, 3, 4, 5, 12});
+        // A 13-field carton without the department column is keyed by its pre-pack code, which its
+        // volumes share.
+        const bool shared = fields == 13 && r.chance(700);
+        const QString sharedCode = eans.good13();
+        const int padded = r.chance(150) ? 2 : 0;
+        for (int v = 1; v <= volumes; ++v) {
+            if (volumes > 2 && r.chance(30))
+                continue;  // a volume the order lacks
+            QString code = shared ? sharedCode : eans.good13();
+            const int k = r.below(1000);
+            if (k < 20)
+                code.clear();
+            else if (k < 30)
+                code = code.left(6) + u'/' + code.mid(6);
+            else if (k < 60)
+                code = QStringLiteral("4740001-Ç%1").arg(v);
+            else if (k < 90)
+                code = u' ' + code + u' ';
+            QString volume = QStringLiteral("%1/%2").arg(v, padded, 10, QChar(u'0')).arg(volumes, padded, 10, QChar(u'0'));
+            if (r.chance(15))
+                volume = r.pick(QList<QString>{QStringLiteral("%1").arg(v), QString(), QStringLiteral("%1/%2").arg(volumes + 2).arg(volumes),
+                                               QStringLiteral("A/B")});
+            else if (r.chance(20))
+                volume = QStringLiteral(" %1 / %2 ").arg(v).arg(volumes);
+            QString lineColour = colour;
+            if (r.chance(80))
+                lineColour += u' ';
+            const QString department = r.pick(kDepartments);
+            const QString qte = pad(r, QStringLiteral("24"), 20);
+            const QString codigo = pad(r, master, 30);
+            const QString cor = pad(r, lineColour, 30);
+            const QString descricao = pad(r, doubleBlanks(r, description), 30);
+            const QString line = corrugadoLine(fields, departamento, qte, codigo, cor, descricao, code, volume, supplier,
+                                               destination, department, campaign);
+            data << line;
+            if (r.chance(40))  // the volume again with another code
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), master, colour, description,
+                                      eans.good13(), volume, supplier, destination, department, campaign);
+            if (r.chance(20))
+                data << line;
+        }
+    }
+    // Lines in the order of their departments, or any order, or carton by carton with the volumes
+    // shuffled.
+    const int order = r.below(3);
+    if (order == 0 || (order == 1 && departamento)) {
+        for (int i = int(data.size()) - 1; i > 0; --i)
+            data.swapItemsAt(i, r.below(i + 1));
+        if (order == 1)
+            std::stable_sort(data.begin(), data.end(), [](const QString& a, const QString& b) {
+                return a.section(u';', 15, 15) < b.section(u';', 15, 15);
+            });
+    } else if (r.chance(500) && data.size() > 1) {
+        data.swapItemsAt(0, 1);
+    }
+    o.lines << data;
+}
+
+}  // namespace
+
+OrderFile generate(uint64_t seed, const Settings& settings)
+{
+    Rng r(seed);
+    OrderFile o;
+    o.seed = seed;
+    o.tipo = r.pick(QList<Tipo>{Tipo::Frente, Tipo::Oculta, Tipo::Acessorio, Tipo::Corrugado});
+    o.numero = QString::number(r.between(1, 9)) + r.digits(r.between(5, 9));
+    switch (o.tipo) {
+    case Tipo::Frente:
+    case Tipo::Oculta: frente(r, o, settings); break;
+    case Tipo::Acessorio: acessorio(r, o, settings); break;
+    case Tipo::Corrugado: corrugado(r, o); break;
+    }
+    if (o.tipo != Tipo::Corrugado) {
+        shuffle(r, o.lines, r.chance(500) ? 2 : int(o.lines.size()));
+        if (r.chance(30))
+            o.lines.removeAt(1);  // no column header: line 2 is a data line
+    }
+    // Blank lines and lines of blanks here and there.
+    for (int i = 0; i < 2; ++i)
+        if (r.chance(60))
+            o.lines.insert(r.between(2, int(o.lines.size())), r.chance(500) ? QString() : QStringLiteral("   "));
+
+    const QString word = oracle::familyWord(o.tipo);
+    const int folder = r.below(10);
+    o.folder = folder < 5 ? QString()
+               : folder < 7 ? QStringLiteral("Pedidos")
+               : folder < 9 ? QStringLiteral("Pedidos São João")
+                            : QStringLiteral("Expedição/Março");
+    const int name = r.below(10);
+    o.fileName = name < 5 ? QStringLiteral("PEDIDO %1 %2.txt").arg(o.numero, word)
+                 : name < 7 ? QStringLiteral("%1_%2.txt").arg(o.numero, word.toLower())
+                            : QStringLiteral("Pedido %1 %2 Conceição.txt").arg(o.numero, word);
+    o.rawName = name == 9;
+    return o;
+}
+
+}  // namespace generated

@@ -1,0 +1,54 @@
+#pragma once
+
+// Order files made from a seed, in the shapes real exports come in: blanks around fields, letter
+// case, lines in any order, lines repeated with other codes, sizes and volumes twice, cartons
+// spread over departments, odd size captions, EANs of every length, quantities at and past the
+// limits, empty fields and Windows-1252 letters in codes, names and folders.
+
+#include "tests/generative/oracle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace generated {
+
+// A small generator of our own, so a seed gives the same order on every machine.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : s_(seed) {}
+    uint64_t next();
+    int below(int n);                       // 0 .. n-1
+    int between(int a, int b);              // a .. b
+    bool chance(int perMille);
+    template <class T>
+    const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
+    QString digits(int n);
+
+private:
+    uint64_t s_;
+};
+
+struct Settings {
+    // Per mille of box-front orders with one quantity of 32767 (16383 for hidden labels), which
+    // prints thousands of pages.
+    int bigQuantities = 0;
+};
+
+struct OrderFile {
+    uint64_t seed = 0;
+    oracle::Tipo tipo = oracle::Tipo::Frente;
+    QString numero;       // the order number the operator types
+    QString folder;       // the orders folder, under the program folder ("" for the program folder itself)
+    QString fileName;     // the file's name, as text
+    bool rawName = false; // the name is stored as Windows-1252 bytes, as copied from a Windows share
+    QStringList lines;    // the file's lines, line 1 the brand
+
+    QString text() const { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+};
+
+// The order of a seed; its label type also comes from the seed.
+OrderFile generate(uint64_t seed, const Settings& settings = {});
+
+}  // namespace generated

@@ -1,0 +1,662 @@
+#include "tests/generative/orderrun.h"
+
+#include "orders/handlers.h"
+#include "platform/codepage.h"
+#include "tests/labels/print_fixture.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace generated {
+
+using oracle::Can;
+using oracle::Demand;
+using oracle::Tipo;
+using Op = RecordingPrinter::Op;
+
+namespace {
+
+// The right-hand labels start 100 mm across, so every element of a label lies on its own side of 75 mm.
+constexpr double kRightColumn = 100;
+constexpr double kSplit = 75;
+
+QString noBlanks(QString s)
+{
+    s.remove(u' ');
+    return s;
+}
+
+QString familyName(Tipo t)
+{
+    switch (t) {
+    case Tipo::Frente: return QStringLiteral("box front");
+    case Tipo::Oculta: return QStringLiteral("hidden");
+    case Tipo::Acessorio: return QStringLiteral("accessory");
+    case Tipo::Corrugado: return QStringLiteral("carton");
+    }
+    return {};
+}
+
+// One label as printed: a column of a product page, or a carton page.
+struct Printed {
+    int entry = 0;
+    QString barcode;             // product: what the symbol encodes
+    QVector<Op> texts;           // in drawing order (copies: the pages go)
+    double origin = 0;           // product: the label's left edge by its symbol
+    QString qr;                  // carton: the code the painted QR image was made for
+    QString code;                // carton: the pack code printed under it
+    int volume = -1;             // carton: the volume it says it is
+    QString where;               // page and column, for the report
+};
+
+struct Entry {
+    QString text;                // as "Produto" shows it
+    QStringList parts;           // its three parts, blanks around dropped
+    QStringList itemMessages, runMessages;
+    QStringList volumes;         // carton: what the volume lists offer
+    QVector<Printed> labels;
+};
+
+bool compatible(const Entry& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
+
+QString describe(const Demand& d, Tipo t)
+{
+    QString s = QStringLiteral("line %1 [%2]").arg(d.line).arg(d.item.join(QStringLiteral(" | ")));
+    if (t == Tipo::Corrugado)
+        s += QStringLiteral(" volume %1/%2 pack \"%3\"").arg(d.volume).arg(d.volumes).arg(d.pack);
+    else
+        s += QStringLiteral(" size \"%1\" EAN \"%2\" master \"%3\"").arg(d.size, d.eanText, d.master);
+    s += QStringLiteral(" asks %1").arg(d.lo == d.hi ? QString::number(d.hi) : QStringLiteral("%1-%2").arg(d.lo).arg(d.hi));
+    if (d.can != Can::Sure)
+        s += QStringLiteral(" (%1: %2)").arg(d.can == Can::Open ? QStringLiteral("open") : QStringLiteral("cannot"), d.why);
+    return s;
+}
+
+// The labels of the pages of one run.
+QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry,
+                          QVector<Finding>& failures)
+{
+    QVector<Printed> out;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const auto& ops = pages[p].ops;
+        if (ops.empty())
+            continue;
+        if (tipo == Tipo::Corrugado) {
+            Printed l;
+            l.entry = entry;
+            l.where = QStringLiteral("page %1").arg(p + 1);
+            bool afterVolume = false;
+            for (const Op& op : ops) {
+                if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
+                    QString name = op.file.section(u'/', -1);
+                    if (name.endsWith(QStringLiteral(".jpg")))
+                        name.chop(4);
+                    l.qr = name;
+                }
+                if (op.kind != RecordingPrinter::Kind::Text)
+                    continue;
+                l.texts << op;
+                if (afterVolume && l.code.isNull()) {
+                    l.code = op.text;
+                    afterVolume = false;
+                }
+                if (op.text.startsWith(QStringLiteral("Volume: "))) {
+                    static const QRegularExpression number(QStringLiteral("^Volume: (\\d+)/"));
+                    const auto m = number.match(op.text);
+                    l.volume = m.hasMatch() ? m.captured(1).toInt() : -1;
+                    afterVolume = true;
+                }
+            }
+            if (l.code.isNull())
+                l.code = QStringLiteral("");
+            out << l;
+            continue;
+        }
+        for (int column = 0; column < 2; ++column) {
+            QVector<Op> texts;
+            QVector<const Op*> symbols;
+            for (const Op& op : ops) {
+                if ((op.x >= kSplit) != (column == 1))
+                    continue;
+                if (op.kind == RecordingPrinter::Kind::Text)
+                    texts << op;
+                else if (op.kind == RecordingPrinter::Kind::Picture && !op.barcode.isEmpty())
+                    symbols << &op;
+            }
+            const QString where = QStringLiteral("page %1 %2").arg(p + 1).arg(column ? "right" : "left");
+            if (symbols.isEmpty()) {
+                bool any = false;
+                for (const Op& t : texts)
+                    any = any || !oracle::trimBlanks(t.text).isEmpty();
+                if (any)
+                    failures << Finding{familyName(tipo) + QStringLiteral(": label printed without its symbol"),
+                                        where + QStringLiteral(": texts %1").arg([&] {
+                                            QStringList s;
+                                            for (const Op& t : texts)
+                                                s << t.text;
+                                            return s.join(QStringLiteral(" / "));
+                                        }())};
+                continue;
+            }
+            if (symbols.size() > 1)
+                failures << Finding{familyName(tipo) + QStringLiteral(": labels printed over each other"),
+                                    where + QStringLiteral(": %1 symbols in one place").arg(symbols.size())};
+            Printed l;
+            l.entry = entry;
+            l.where = where;
+            l.barcode = symbols.front()->barcode;
+            l.texts = texts;
+            const double offset = tipo == Tipo::Frente ? 11.4 : tipo == Tipo::Oculta ? 9.3 : 4.6;
+            l.origin = symbols.front()->x - offset;
+            out << l;
+        }
+    }
+    return out;
+}
+
+bool hasText(const Printed& l, const QString& text)
+{
+    for (const Op& t : l.texts)
+        if (oracle::trimBlanks(t.text) == text)
+            return true;
+    return false;
+}
+
+// The size printed large on a product label, if any.
+QStringList sizeTexts(const Printed& l)
+{
+    QStringList out;
+    for (const Op& t : l.texts)
+        if (t.font.name == QStringLiteral("Calibri") && t.font.bold && t.font.size >= 20 && t.x - l.origin < 6)
+            out << t.text;
+    return out;
+}
+
+QString joined(const Printed& l)
+{
+    QString s;
+    for (const Op& t : l.texts)
+        s += t.text;
+    return noBlanks(s);
+}
+
+// Whether a message names a line: its line number, its size or its item, its volume.
+bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfItsItem)
+{
+    const QRegularExpression lineNo(QStringLiteral("\\blinha %1\\b").arg(d.line));
+    if (lineNo.match(message).hasMatch())
+        return true;
+    if (!runOfItsItem)
+        return false;
+    if (message.contains(QStringLiteral("Nenhuma etiqueta foi impressa")) ||
+        oracle::trimBlanks(message) == QStringLiteral("Código Inválido") ||
+        message.contains(QStringLiteral("fora da grade")))
+        return true;
+    for (const QString& line : message.split(u'\n')) {
+        bool named = false;
+        if (tipo == Tipo::Corrugado) {
+            named = QRegularExpression(QStringLiteral("[Vv]olume\\s+0*%1\\s*/").arg(d.volume)).match(line).hasMatch();
+        } else if (tipo == Tipo::Acessorio) {
+            named = line.contains(QStringLiteral("item ") + d.master);
+        } else {
+            const QString size = oracle::trimBlanks(d.size);
+            named = QRegularExpression(QStringLiteral("tamanho\\s+%1\\s*[,:]").arg(QRegularExpression::escape(size)))
+                        .match(line)
+                        .hasMatch();
+        }
+        if (!named)
+            continue;
+        // A line that names a code names the line of that code only.
+        static const QRegularExpression code(QStringLiteral("código \"([^\"]*)\""));
+        const auto m = code.match(line);
+        if (!m.hasMatch())
+            return true;
+        const QString c = oracle::trimBlanks(m.captured(1));
+        if (c == d.eanText || c == d.ean || c == d.pack)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Outcome run(const OrderFile& order)
+{
+    Outcome out;
+    const oracle::Model model = oracle::model(order.tipo, order.lines);
+    const Tipo tipo = order.tipo;
+    const bool carton = tipo == Tipo::Corrugado;
+
+    // The stand-in generator names its images as the real one does under a UTF-8 locale: the
+    // request's Windows-1252 codes spelled in UTF-8.
+    PrintDesk d(QStringLiteral(
+        "CODES=$(LC_ALL=C grep -o '<codigo>[^<]*</codigo>' tmp/qr.xml | LC_ALL=C sed 's/<[^>]*>//g' | iconv -f WINDOWS-1252 -t UTF-8)\n"
+        "echo \"$CODES\" | while read -r c; do [ -n \"$c\" ] && cp \"$FIXTURE\" \"tmp/$c.jpg\"; done"));
+    // The generator's 200 ms settling pause, times thousands of cartons, is all the run would wait.
+    struct NoPause : QtProcesses {
+        void sleep(std::chrono::milliseconds) override {}
+    } processes;
+    d.tw.ws.processes = &processes;
+    d.margins(QStringLiteral("Margem_oculta1=0\r\nMargem_oculta11=%1\r\nMargem_oculta2=2,2\r\nMx4045_1=0\r\n"
+                             "Mx4045_2=%1\r\nMx4045=2,2\r\nPackX=2,2\r\nPackY=2,1\r\n")
+                  .arg(kRightColumn));
+    // The orders folder, and the file in it.
+    const QString folder = order.folder.isEmpty() ? d.tw.folder() : d.tw.path(order.folder);
+    QDir().mkpath(folder);
+    if (order.rawName) {
+        const QByteArray name = (order.folder.isEmpty() ? QByteArray() : QFile::encodeName(order.folder) + '/') +
+                                cp1252::encode(order.fileName);
+        d.tw.writeRawName(name, cp1252::encode(order.text()));
+    } else {
+        d.tw.write((order.folder.isEmpty() ? QString() : order.folder + u'/') + order.fileName, order.text());
+    }
+    d.f.lblpath.caption = folder;
+
+    QStringList loadMessages;
+    QVector<Entry> entries;
+    try {
+        d.f.cmbtipo.text = oracle::tipoText(tipo);
+        d.f.txtarquivo.text = order.numero;
+        d.f.cmb_referencia.clear();
+        carrega_pedido(d.p);
+        loadMessages = d.tw.messages.texts();
+        d.tw.messages.clear();
+        ComboBox& list = carton ? d.f.cmb_referencia1 : d.f.cmb_referencia;
+        for (int i = 0; i < list.listCount(); ++i) {
+            Entry e;
+            e.text = list.items[i];
+            for (const QString& part : e.text.split(u'|'))
+                e.parts << oracle::trimBlanks(part);
+            list.setListIndex(i);
+            carton ? cmb_referencia1_LostFocus(d.p) : cmb_referencia_LostFocus(d.p);
+            e.itemMessages = d.tw.messages.texts();
+            d.tw.messages.clear();
+            if (carton) {
+                e.volumes = d.f.cmb_vol1.items;
+                int low = -1, high = -1;
+                for (int k = 0; k < d.f.cmb_vol1.listCount(); ++k)
+                    if (low < 0 || d.f.cmb_vol1.items[k].toInt() < d.f.cmb_vol1.items[low].toInt())
+                        low = k;
+                for (int k = 0; k < d.f.cmb_vol2.listCount(); ++k)
+                    if (high < 0 || d.f.cmb_vol2.items[k].toInt() > d.f.cmb_vol2.items[high].toInt())
+                        high = k;
+                if (low >= 0)
+                    d.f.cmb_vol1.setListIndex(low);
+                if (high >= 0)
+                    d.f.cmb_vol2.setListIndex(high);
+            }
+            const size_t before = d.chosen.documents().size();
+            d.run();
+            e.runMessages = d.tw.messages.texts();
+            d.tw.messages.clear();
+            std::vector<RecordingPrinter::Page> pages;
+            for (size_t k = before; k < d.chosen.documents().size(); ++k)
+                pages.insert(pages.end(), d.chosen.documents()[k].pages.begin(), d.chosen.documents()[k].pages.end());
+            if (d.chosen.openDocument()) {
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
+                                        QStringLiteral("entry \"%1\"").arg(e.text)};
+                const auto& open = d.chosen.openDocument()->pages;
+                pages.insert(pages.end(), open.begin(), open.end());
+            }
+            e.labels = labelsOf(pages, tipo, i, out.failures);
+            entries << e;
+        }
+    } catch (const std::exception& ex) {
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
+    } catch (...) {
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QStringLiteral("unknown")};
+    }
+    if (!d.standard.documents().empty())
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"), {}};
+
+    // Every demand named by some message?
+    QVector<bool> named(model.demands.size(), false);
+    for (int k = 0; k < model.demands.size(); ++k) {
+        const Demand& dm = model.demands[k];
+        for (const QString& m : loadMessages)
+            named[k] = named[k] || namesLine(m, dm, tipo, !entries.isEmpty() && compatible(entries[0], dm));
+        for (const Entry& e : entries) {
+            const bool its = compatible(e, dm);
+            for (const QString& m : e.itemMessages + e.runMessages)
+                named[k] = named[k] || namesLine(m, dm, tipo, its);
+        }
+    }
+
+    // Pools: the lines whose labels cannot be told apart (one item, the same codes).
+    auto signature = [&](const Demand& dm) {
+        if (carton)
+            return dm.item.join(u'|') + u'#' + QString::number(dm.volume) + u'|' + dm.pack;
+        if (dm.ean.isEmpty())
+            return QStringLiteral("#line %1").arg(dm.line);
+        return dm.item.join(u'|') + u'#' + dm.ean + u'|' + dm.master + u'|' +
+               (tipo == Tipo::Acessorio ? QString() : oracle::trimBlanks(dm.size));
+    };
+    std::map<QString, QVector<int>> pools;
+    for (int k = 0; k < model.demands.size(); ++k)
+        pools[signature(model.demands[k])] << k;
+    std::map<QString, qint64> printedIn;
+
+    // Each printed label: whose is it, and does it carry that line's codes and texts?
+    for (const Entry& e : entries) {
+        for (const Printed& l : e.labels) {
+            ++out.printed;
+            const QString where = QStringLiteral("entry \"%1\", %2").arg(e.text, l.where);
+            int best = -1, bestScore = -1;
+            for (int k = 0; k < model.demands.size(); ++k) {
+                const Demand& dm = model.demands[k];
+                if (!compatible(e, dm))
+                    continue;
+                int score = 0;
+                if (carton) {
+                    if (dm.volume != l.volume || dm.pack != l.code)
+                        continue;
+                    score = 1;
+                } else {
+                    if (dm.ean.isEmpty() || dm.ean != l.barcode)
+                        continue;
+                    score = (hasText(l, dm.master) ? 2 : 0) +
+                            (tipo != Tipo::Acessorio && sizeTexts(l).contains(dm.size) ? 1 : 0);
+                }
+                const QString sig = signature(dm);
+                qint64 room = 0;
+                for (int j : pools[sig])
+                    room += model.demands[j].hi;
+                if (printedIn[sig] < room)
+                    score += 4;
+                if (score > bestScore) {
+                    best = k;
+                    bestScore = score;
+                }
+            }
+            if (best < 0) {
+                // Nobody asked for this label under this item: say whose codes it carries.
+                QString kind, detail;
+                for (const Demand& dm : model.demands) {
+                    const bool same = carton ? (dm.volume == l.volume && dm.pack == l.code) : (!dm.ean.isEmpty() && dm.ean == l.barcode);
+                    if (same && kind.isEmpty()) {
+                        kind = QStringLiteral("label printed under another item");
+                        detail = QStringLiteral("%1 belongs to %2").arg(where, describe(dm, tipo));
+                    }
+                }
+                if (kind.isEmpty()) {
+                    for (const Demand& dm : model.demands) {
+                        if (!compatible(e, dm))
+                            continue;
+                        const bool sameSlot = carton ? dm.volume == l.volume
+                                                     : (tipo == Tipo::Acessorio ||
+                                                        sizeTexts(l).contains(oracle::trimBlanks(dm.size)) ||
+                                                        sizeTexts(l).contains(dm.size));
+                        if (sameSlot) {
+                            kind = carton ? QStringLiteral("page carries another line's pack code")
+                                          : QStringLiteral("label carries another line's EAN");
+                            detail = QStringLiteral("%1 printed %2 for %3")
+                                         .arg(where, carton ? QStringLiteral("\"%1\"").arg(l.code) : l.barcode,
+                                              describe(dm, tipo));
+                            break;
+                        }
+                    }
+                }
+                if (kind.isEmpty()) {
+                    kind = QStringLiteral("label no line asked for");
+                    detail = where + (carton ? QStringLiteral(" volume %1 code \"%2\"").arg(l.volume).arg(l.code)
+                                             : QStringLiteral(" EAN ") + l.barcode);
+                }
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": ") + kind, detail};
+                continue;
+            }
+            const Demand& dm = model.demands[best];
+            ++printedIn[signature(dm)];
+            const QString of = where + QStringLiteral(" for ") + describe(dm, tipo);
+            auto fail = [&](const QString& kind, const QString& more) {
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": ") + kind, of + QStringLiteral(": ") + more};
+            };
+            if (carton) {
+                if (l.qr != l.code)
+                    fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
+                         QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
+                if (!hasText(l, dm.master))
+                    fail(QStringLiteral("master code missing"), joined(l));
+                if (!dm.colour.isEmpty() && !hasText(l, dm.colour))
+                    fail(QStringLiteral("colour missing"), joined(l));
+                if (!dm.description.isEmpty() && !hasText(l, oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))))
+                    fail(QStringLiteral("description missing"), joined(l));
+                if (!hasText(l, order.numero))
+                    fail(QStringLiteral("order number missing"), joined(l));
+                continue;
+            }
+            // The digits under the symbol: its 13, or (the layouts print what the line holds) its
+            // first 12 when the line gave 12 and the symbol added the check digit.
+            bool digits = false, twelve = false;
+            for (int i = 0; i + 1 < l.texts.size() && !digits; ++i) {
+                digits = l.texts[i].text == l.barcode.left(6) && l.texts[i + 1].text == l.barcode.mid(6);
+                twelve = twelve || (l.texts[i].text == l.barcode.left(6) && l.texts[i + 1].text == l.barcode.mid(6, 6) &&
+                                    dm.eanText.size() == 12);
+            }
+            if (!digits && twelve)
+                out.notes << Finding{familyName(tipo) + QStringLiteral(": digits under the symbol lack its check digit"), of};
+            else if (!digits)
+                fail(QStringLiteral("digits beside the symbol are not its own"), joined(l));
+            if (!hasText(l, dm.master))
+                fail(tipo == Tipo::Acessorio ? QStringLiteral("model code missing") : QStringLiteral("master code missing"),
+                     joined(l));
+            if (tipo != Tipo::Acessorio) {
+                const QString size = oracle::trimBlanks(dm.size);
+                const QStringList shown = sizeTexts(l);
+                bool ok = false;
+                for (const QString& s : shown)
+                    ok = ok || oracle::trimBlanks(s) == size;
+                if (!ok && !size.isEmpty()) {
+                    if (!shown.isEmpty())
+                        fail(QStringLiteral("label shows another size"), QStringLiteral("shows \"%1\"").arg(shown.join(u',')));
+                    else if (dm.size.size() <= 3)
+                        fail(QStringLiteral("label without its size"), joined(l));
+                    else
+                        out.notes << Finding{familyName(tipo) + QStringLiteral(": size of 4 or more characters not shown"), of};
+                }
+            }
+            const QString text = joined(l);
+            if (!text.contains(noBlanks(dm.description)) || !text.contains(noBlanks(dm.colour)))
+                fail(QStringLiteral("description or colour missing"), text);
+        }
+    }
+
+    // Per pool: printed plus named equals asked.
+    for (const auto& [sig, members] : pools) {
+        qint64 lo = 0, hi = 0, namedLo = 0;
+        bool anyNamed = false, anyPrintable = false;
+        for (int k : members) {
+            const Demand& dm = model.demands[k];
+            if (dm.can == Can::Cannot)
+                continue;
+            anyPrintable = true;
+            if (named[k]) {
+                anyNamed = true;
+                namedLo += dm.lo;
+            } else {
+                lo += dm.lo;
+            }
+            hi += dm.hi;
+        }
+        if (carton && anyPrintable) {  // the same volume and code twice is one carton label
+            lo = lo > 0 ? 1 : 0;
+            hi = members.size();
+        }
+        const qint64 printed = printedIn[sig];
+        const Demand& first = model.demands[members.front()];
+        if (printed > hi) {
+            int under = 0;
+            for (const Entry& e : entries)
+                under += compatible(e, first) ? 1 : 0;
+            out.failures << Finding{familyName(tipo) + QStringLiteral(": more labels than asked") +
+                                        (under > 1 ? QStringLiteral(" (%1 entries for one item)").arg(under) : QString()),
+                                    QStringLiteral("%1 printed for %2").arg(printed).arg(describe(first, tipo)) +
+                                        (members.size() > 1 ? QStringLiteral(" and %1 like it").arg(members.size() - 1) : QString())};
+        } else if (printed < lo) {
+            // Why, as far as the order's shape tells.
+            QStringList hints;
+            for (const Entry& e : entries)
+                if (compatible(e, first) && e.runMessages.contains(QStringLiteral("Erro ao Gerar o QRcode")))
+                    hints << QStringLiteral("told only \"Erro ao Gerar o QRcode\"");
+            for (const Demand& other : model.demands) {
+                if (other.line == first.line || other.item != first.item)
+                    continue;
+                if (!carton && tipo != Tipo::Acessorio && oracle::trimBlanks(other.size) == oracle::trimBlanks(first.size) &&
+                    other.ean != first.ean)
+                    hints << QStringLiteral("size twice");
+                if (carton && other.volume == first.volume && other.pack != first.pack)
+                    hints << QStringLiteral("volume twice");
+                if (other.key != first.key)
+                    hints << QStringLiteral("key differs by blanks");
+                if (tipo == Tipo::Acessorio && other.line < first.line)
+                    hints << QStringLiteral("not the item's first line");
+            }
+            bool offered = true;
+            if (carton)
+                for (const Entry& e : entries)
+                    if (compatible(e, first))
+                        offered = offered && e.volumes.contains(QString::number(first.volume));
+            if (!offered)
+                hints << QStringLiteral("volume not offered");
+            bool listed = false;
+            for (const Entry& e : entries)
+                listed = listed || compatible(e, first);
+            if (!listed)
+                hints << QStringLiteral("no entry for its item");
+            hints.removeDuplicates();
+            out.failures << Finding{familyName(tipo) + QStringLiteral(": labels neither printed nor named") +
+                                        (hints.isEmpty() ? QString() : QStringLiteral(" (") + hints.join(QStringLiteral(", ")) + u')'),
+                                    QStringLiteral("%1 printed of %2 for %3").arg(printed).arg(lo).arg(describe(first, tipo))};
+        }
+        if (anyNamed && printed < lo + namedLo) {
+            out.named += lo + namedLo - printed;
+            for (int k : members)
+                if (named[k] && model.demands[k].can == Can::Sure)
+                    out.notes << Finding{familyName(tipo) + QStringLiteral(": printable line named instead of printed"),
+                                         describe(model.demands[k], tipo)};
+        }
+    }
+
+    for (int k = 0; k < model.demands.size(); ++k) {
+        const Demand& dm = model.demands[k];
+        ++out.lines;
+        if (dm.can != Can::Cannot) {
+            out.asked += dm.lo == dm.hi ? dm.hi : dm.lo;
+            continue;
+        }
+        ++out.cannot;
+        if (dm.hi == 0)
+            continue;
+        if (named[k])
+            ++out.cannotNamed;
+        else
+            out.failures << Finding{familyName(tipo) + QStringLiteral(": line that cannot print is not named (") + dm.why + u')',
+                                    describe(dm, tipo)};
+    }
+
+    for (const Entry& e : entries) {
+        QString line = QStringLiteral("entry \"%1\"").arg(e.text);
+        if (carton)
+            line += QStringLiteral(" volumes [%1]").arg(e.volumes.join(u','));
+        if (!e.itemMessages.isEmpty())
+            line += QStringLiteral("\n    told on choosing it: ") + e.itemMessages.join(QStringLiteral(" || "));
+        if (!e.runMessages.isEmpty())
+            line += QStringLiteral("\n    told after printing: ") + e.runMessages.join(QStringLiteral(" || "));
+        QMap<QString, int> counts;
+        for (const Printed& l : e.labels)
+            ++counts[carton ? QStringLiteral("%1:%2").arg(l.volume).arg(l.code) : l.barcode];
+        QStringList c;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            c << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+        line += QStringLiteral("\n    printed: ") + (c.isEmpty() ? QStringLiteral("nothing") : c.join(QStringLiteral(", ")));
+        out.log << line;
+    }
+    if (!loadMessages.isEmpty())
+        out.log.prepend(QStringLiteral("told on loading: ") + loadMessages.join(QStringLiteral(" || ")));
+    return out;
+}
+
+QString report(const OrderFile& order, const Outcome& outcome)
+{
+    QString s = QStringLiteral("seed %1, %2, folder \"%3\", file \"%4\"%5, order %6\n")
+                    .arg(order.seed)
+                    .arg(oracle::tipoText(order.tipo), order.folder, order.fileName,
+                         order.rawName ? QStringLiteral(" (Windows-1252 name)") : QString(), order.numero);
+    s += QStringLiteral("--- order file ---\n");
+    for (int i = 0; i < order.lines.size(); ++i)
+        s += QStringLiteral("%1: %2\n").arg(i + 1, 3).arg(order.lines[i]);
+    s += QStringLiteral("--- what the oracle asks ---\n");
+    for (const Demand& dm : oracle::model(order.tipo, order.lines).demands)
+        s += QStringLiteral("  ") + describe(dm, order.tipo) + u'\n';
+    s += QStringLiteral("--- what happened ---\n");
+    for (const QString& l : outcome.log)
+        s += QStringLiteral("  ") + l + u'\n';
+    s += QStringLiteral("--- failures ---\n");
+    for (const Finding& f : outcome.failures)
+        s += QStringLiteral("  ") + f.kind + QStringLiteral(": ") + f.detail + u'\n';
+    return s;
+}
+
+void Tally::count(std::map<QString, Kind>& kinds, const QVector<Finding>& findings, uint64_t seed)
+{
+    QSet<QString> seen;
+    for (const Finding& f : findings) {
+        if (seen.contains(f.kind))
+            continue;
+        seen.insert(f.kind);
+        Kind& k = kinds[f.kind];
+        if (k.orders++ == 0) {
+            k.seed = seed;
+            k.detail = f.detail;
+        }
+    }
+}
+
+void Tally::add(const OrderFile& order, const Outcome& outcome)
+{
+    ++orders_;
+    ++perTipo_[oracle::tipoText(order.tipo)];
+    lines_ += outcome.lines;
+    cannot_ += outcome.cannot;
+    cannotNamed_ += outcome.cannotNamed;
+    asked_ += outcome.asked;
+    printed_ += outcome.printed;
+    named_ += outcome.named;
+    if (!outcome.failures.isEmpty()) {
+        ++failedOrders_;
+        ++failedPerTipo_[oracle::tipoText(order.tipo)];
+    }
+    count(failures_, outcome.failures, order.seed);
+    count(notes_, outcome.notes, order.seed);
+}
+
+QString Tally::figures() const
+{
+    QString s;
+    s += QStringLiteral("orders: %1 (").arg(orders_);
+    QStringList per;
+    for (const auto& [tipo, n] : perTipo_)
+        per << QStringLiteral("%1 %2, %3 failing").arg(tipo).arg(n).arg(failedPerTipo_.count(tipo) ? failedPerTipo_.at(tipo) : 0);
+    s += per.join(QStringLiteral("; ")) + QStringLiteral(")\n");
+    s += QStringLiteral("data lines: %1, of which %2 cannot print (%3 of those asking for labels named)\n")
+             .arg(lines_).arg(cannot_).arg(cannotNamed_);
+    s += QStringLiteral("labels asked by the printable lines: %1; printed: %2; named instead of printed: %3\n")
+             .arg(asked_).arg(printed_).arg(named_);
+    s += QStringLiteral("orders failing: %1\n").arg(failedOrders_);
+    auto list = [&](const char* title, const std::map<QString, Kind>& kinds) {
+        std::vector<std::pair<QString, Kind>> sorted(kinds.begin(), kinds.end());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.orders > b.second.orders; });
+        s += QString::fromLatin1(title) + u'\n';
+        for (const auto& [kind, k] : sorted)
+            s += QStringLiteral("  %1 orders  %2\n      seed %3: %4\n").arg(k.orders, 5).arg(kind).arg(k.seed).arg(k.detail);
+    };
+    list("failures by kind (orders showing it, first seed):", failures_);
+    list("notes (sound, counted):", notes_);
+    return s;
+}
+
+}  // namespace generated

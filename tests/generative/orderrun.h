@@ -1,0 +1,63 @@
+#pragma once
+
+// Runs an order file through the window as the operator would (load it, choose every item of
+// "Produto" in turn, print it, for cartons over the whole volume range) and holds what was
+// printed and told up against what the oracle says its lines ask for.
+
+#include "tests/generative/oracle.h"
+#include "tests/generative/orderfiles.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <map>
+
+namespace generated {
+
+struct Finding {
+    QString kind;    // short, the same for every finding of its sort, so runs can be counted by it
+    QString detail;  // the line, entry and codes concerned
+};
+
+struct Outcome {
+    int lines = 0;           // data lines with a layout the family reads
+    int cannot = 0;          // of them, lines that cannot print (no EAN, bad quantity...)
+    qint64 asked = 0;        // labels the other lines ask for
+    qint64 printed = 0;      // labels (carton pages) printed
+    qint64 named = 0;        // labels of printable lines named instead of printed
+    int cannotNamed = 0;     // lines that cannot print and were named
+    QVector<Finding> failures;
+    QVector<Finding> notes;  // sound but worth counting: printable lines named, sizes the layout does not show
+    QStringList log;         // per item: the entry, what was told, what printed
+};
+
+Outcome run(const OrderFile& order);
+
+// The seed, the label type, the folder and file name, the file's text and what happened: what a
+// failing seed's report shows.
+QString report(const OrderFile& order, const Outcome& outcome);
+
+// Figures over many orders: totals, and per kind of failure (and of note) how many orders showed
+// it, with the first seed that did and its detail.
+class Tally {
+public:
+    void add(const OrderFile& order, const Outcome& outcome);
+    int failedOrders() const { return failedOrders_; }
+    QString figures() const;
+
+private:
+    struct Kind {
+        int orders = 0;
+        uint64_t seed = 0;
+        QString detail;
+    };
+    static void count(std::map<QString, Kind>& kinds, const QVector<Finding>& findings, uint64_t seed);
+
+    int orders_ = 0, failedOrders_ = 0, lines_ = 0, cannot_ = 0, cannotNamed_ = 0;
+    qint64 asked_ = 0, printed_ = 0, named_ = 0;
+    std::map<QString, int> perTipo_, failedPerTipo_;
+    std::map<QString, Kind> failures_, notes_;
+};
+
+}  // namespace generated
