@@ -196,9 +196,9 @@ void quantity(Demand& d, const QString& field, int perPair)
     d.lo = int(std::min(a, std::floor(n)));
     d.hi = int(std::max(b, std::ceil(n)));
     if (q < 0) {
-        d.lo = 0;
-        d.hi = d.hi < 0 ? 0 : d.hi;
-        if (std::round(q) != 0) {
+        // Past -1 no rounding makes it a count; above it, it may round to no label.
+        d.lo = d.hi = 0;
+        if (q <= -1) {
             lower(d, Can::Cannot, QStringLiteral("negative quantity"));
             d.lo = d.hi = 1;
         }

@@ -434,8 +434,8 @@ Outcome run(const OrderFile& order)
             bool digits = false, twelve = false;
             for (int i = 0; i + 1 < l.texts.size() && !digits; ++i) {
                 digits = l.texts[i].text == l.barcode.left(6) && l.texts[i + 1].text == l.barcode.mid(6);
-                twelve = twelve || (l.texts[i].text == l.barcode.left(6) && l.texts[i + 1].text == l.barcode.mid(6, 6) &&
-                                    dm.eanText.size() == 12);
+                twelve = twelve || (l.texts[i].text == l.barcode.left(6) &&
+                                    oracle::trimBlanks(l.texts[i + 1].text) == l.barcode.mid(6, 6) && dm.eanText.size() == 12);
             }
             if (!digits && twelve)
                 out.notes << Finding{familyName(tipo) + QStringLiteral(": digits under the symbol lack its check digit"), of};
@@ -465,6 +465,43 @@ Outcome run(const OrderFile& order)
         }
     }
 
+    // Why a pool printed too few or too many, as far as the order's shape and the messages tell.
+    auto why = [&](const Demand& first) {
+        QStringList hints;
+        for (const Entry& e : entries)
+            if (compatible(e, first) && !e.runMessages.isEmpty() && !e.runMessages.front().contains(u'\n'))
+                hints << QStringLiteral("told only \"%1\"").arg(e.runMessages.front().left(60));
+        if (pools[signature(first)].size() > 1)
+            hints << QStringLiteral("line twice");
+        for (const Demand& other : model.demands) {
+            if (other.line == first.line || other.item != first.item)
+                continue;
+            if (!carton && tipo != Tipo::Acessorio && oracle::trimBlanks(other.size) == oracle::trimBlanks(first.size) &&
+                other.ean != first.ean)
+                hints << QStringLiteral("size twice");
+            if (carton && other.volume == first.volume && other.pack != first.pack)
+                hints << QStringLiteral("volume twice");
+            if (other.key != first.key)
+                hints << QStringLiteral("key differs by blanks");
+            if (tipo == Tipo::Acessorio && other.line < first.line)
+                hints << QStringLiteral("not the item's first line");
+        }
+        bool offered = true;
+        if (carton)
+            for (const Entry& e : entries)
+                if (compatible(e, first))
+                    offered = offered && e.volumes.contains(QString::number(first.volume));
+        if (!offered)
+            hints << QStringLiteral("volume not offered");
+        bool listed = false;
+        for (const Entry& e : entries)
+            listed = listed || compatible(e, first);
+        if (!listed)
+            hints << QStringLiteral("no entry for its item");
+        hints.removeDuplicates();
+        return hints;
+    };
+
     // Per pool: printed plus named equals asked.
     for (const auto& [sig, members] : pools) {
         qint64 lo = 0, hi = 0, namedLo = 0;
@@ -492,42 +529,17 @@ Outcome run(const OrderFile& order)
             int under = 0;
             for (const Entry& e : entries)
                 under += compatible(e, first) ? 1 : 0;
+            QStringList hints = why(first);
+            if (under > 1)
+                hints.prepend(QStringLiteral("%1 entries for one item").arg(under));
+            hints.removeAll(QStringLiteral("key differs by blanks"));
+            hints.removeAll(QStringLiteral("volume not offered"));
             out.failures << Finding{familyName(tipo) + QStringLiteral(": more labels than asked") +
-                                        (under > 1 ? QStringLiteral(" (%1 entries for one item)").arg(under) : QString()),
+                                        (hints.isEmpty() ? QString() : QStringLiteral(" (") + hints.join(QStringLiteral(", ")) + u')'),
                                     QStringLiteral("%1 printed for %2").arg(printed).arg(describe(first, tipo)) +
                                         (members.size() > 1 ? QStringLiteral(" and %1 like it").arg(members.size() - 1) : QString())};
         } else if (printed < lo) {
-            // Why, as far as the order's shape tells.
-            QStringList hints;
-            for (const Entry& e : entries)
-                if (compatible(e, first) && e.runMessages.contains(QStringLiteral("Erro ao Gerar o QRcode")))
-                    hints << QStringLiteral("told only \"Erro ao Gerar o QRcode\"");
-            for (const Demand& other : model.demands) {
-                if (other.line == first.line || other.item != first.item)
-                    continue;
-                if (!carton && tipo != Tipo::Acessorio && oracle::trimBlanks(other.size) == oracle::trimBlanks(first.size) &&
-                    other.ean != first.ean)
-                    hints << QStringLiteral("size twice");
-                if (carton && other.volume == first.volume && other.pack != first.pack)
-                    hints << QStringLiteral("volume twice");
-                if (other.key != first.key)
-                    hints << QStringLiteral("key differs by blanks");
-                if (tipo == Tipo::Acessorio && other.line < first.line)
-                    hints << QStringLiteral("not the item's first line");
-            }
-            bool offered = true;
-            if (carton)
-                for (const Entry& e : entries)
-                    if (compatible(e, first))
-                        offered = offered && e.volumes.contains(QString::number(first.volume));
-            if (!offered)
-                hints << QStringLiteral("volume not offered");
-            bool listed = false;
-            for (const Entry& e : entries)
-                listed = listed || compatible(e, first);
-            if (!listed)
-                hints << QStringLiteral("no entry for its item");
-            hints.removeDuplicates();
+            const QStringList hints = why(first);
             out.failures << Finding{familyName(tipo) + QStringLiteral(": labels neither printed nor named") +
                                         (hints.isEmpty() ? QString() : QStringLiteral(" (") + hints.join(QStringLiteral(", ")) + u')'),
                                     QStringLiteral("%1 printed of %2 for %3").arg(printed).arg(lo).arg(describe(first, tipo))};
