@@ -217,7 +217,9 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
         if (!m.hasMatch())
             return true;
         const QString c = oracle::trimBlanks(m.captured(1));
-        if (c == d.eanText || c == d.ean || c == d.pack)
+        // The code as the line holds it, or with the check digit a 12-character code was given.
+        if (c == d.eanText || c == d.ean || c == d.pack ||
+            (d.eanText.size() == 12 && c.size() == 13 && c.startsWith(d.eanText)))
             return true;
     }
     return false;
@@ -469,15 +471,16 @@ Outcome run(const OrderFile& order)
     auto why = [&](const Demand& first) {
         QStringList hints;
         for (const Entry& e : entries)
-            if (compatible(e, first) && !e.runMessages.isEmpty() && !e.runMessages.front().contains(u'\n'))
-                hints << QStringLiteral("told only \"%1\"").arg(e.runMessages.front().left(60));
+            if (compatible(e, first) && e.labels.isEmpty() && e.runMessages.size() == 1 &&
+                !e.runMessages.front().contains(u'\n'))
+                hints << QStringLiteral("told only \"%1\"").arg(oracle::trimBlanks(e.runMessages.front().left(60)));
         if (pools[signature(first)].size() > 1)
             hints << QStringLiteral("line twice");
         for (const Demand& other : model.demands) {
             if (other.line == first.line || other.item != first.item)
                 continue;
             if (!carton && tipo != Tipo::Acessorio && oracle::trimBlanks(other.size) == oracle::trimBlanks(first.size) &&
-                other.ean != first.ean)
+                other.eanText != first.eanText)
                 hints << QStringLiteral("size twice");
             if (carton && other.volume == first.volume && other.pack != first.pack)
                 hints << QStringLiteral("volume twice");
@@ -500,6 +503,19 @@ Outcome run(const OrderFile& order)
             hints << QStringLiteral("no entry for its item");
         hints.removeDuplicates();
         return hints;
+    };
+
+    // The kind a finding is counted under: its base and the first cause of these that applies;
+    // the detail lists them all.
+    auto kindOf = [&](const QString& base, const QStringList& hints, const QStringList& priority) {
+        for (const QString& p : priority)
+            for (const QString& h : hints)
+                if (h.startsWith(p))
+                    return familyName(tipo) + QStringLiteral(": ") + base + QStringLiteral(" (") + h + u')';
+        return familyName(tipo) + QStringLiteral(": ") + base;
+    };
+    auto listed = [](const QStringList& hints) {
+        return hints.isEmpty() ? QString() : QStringLiteral(" [") + hints.join(QStringLiteral(", ")) + QStringLiteral("]");
     };
 
     // Per pool: printed plus named equals asked.
@@ -531,18 +547,23 @@ Outcome run(const OrderFile& order)
                 under += compatible(e, first) ? 1 : 0;
             QStringList hints = why(first);
             if (under > 1)
-                hints.prepend(QStringLiteral("%1 entries for one item").arg(under));
-            hints.removeAll(QStringLiteral("key differs by blanks"));
-            hints.removeAll(QStringLiteral("volume not offered"));
-            out.failures << Finding{familyName(tipo) + QStringLiteral(": more labels than asked") +
-                                        (hints.isEmpty() ? QString() : QStringLiteral(" (") + hints.join(QStringLiteral(", ")) + u')'),
+                hints.prepend(QStringLiteral("entries for one item: %1").arg(under));
+            out.failures << Finding{kindOf(QStringLiteral("more labels than asked"), hints,
+                                           {QStringLiteral("entries for one item"), QStringLiteral("size twice"),
+                                            QStringLiteral("volume twice"), QStringLiteral("line twice")})
+                                        .replace(QRegularExpression(QStringLiteral(": \\d+\\)$")), QStringLiteral(")")),
                                     QStringLiteral("%1 printed for %2").arg(printed).arg(describe(first, tipo)) +
-                                        (members.size() > 1 ? QStringLiteral(" and %1 like it").arg(members.size() - 1) : QString())};
+                                        (members.size() > 1 ? QStringLiteral(" and %1 like it").arg(members.size() - 1) : QString()) +
+                                        listed(hints)};
         } else if (printed < lo) {
             const QStringList hints = why(first);
-            out.failures << Finding{familyName(tipo) + QStringLiteral(": labels neither printed nor named") +
-                                        (hints.isEmpty() ? QString() : QStringLiteral(" (") + hints.join(QStringLiteral(", ")) + u')'),
-                                    QStringLiteral("%1 printed of %2 for %3").arg(printed).arg(lo).arg(describe(first, tipo))};
+            out.failures << Finding{kindOf(QStringLiteral("labels neither printed nor named"), hints,
+                                           {QStringLiteral("told only"), QStringLiteral("volume not offered"),
+                                            QStringLiteral("size twice"), QStringLiteral("volume twice"),
+                                            QStringLiteral("not the item's first line"), QStringLiteral("line twice"),
+                                            QStringLiteral("no entry for its item"), QStringLiteral("key differs by blanks")}),
+                                    QStringLiteral("%1 printed of %2 for %3").arg(printed).arg(lo).arg(describe(first, tipo)) +
+                                        listed(hints)};
         }
         if (anyNamed && printed < lo + namedLo) {
             out.named += lo + namedLo - printed;
@@ -566,8 +587,15 @@ Outcome run(const OrderFile& order)
         if (named[k])
             ++out.cannotNamed;
         else
-            out.failures << Finding{familyName(tipo) + QStringLiteral(": line that cannot print is not named (") + dm.why + u')',
-                                    describe(dm, tipo)};
+        {
+            const QStringList hints = why(dm);
+            QString kind = kindOf(QStringLiteral("line that cannot print is not named"), hints,
+                                  {QStringLiteral("size twice"), QStringLiteral("volume not offered"),
+                                   QStringLiteral("told only")});
+            if (!kind.endsWith(u')'))
+                kind += QStringLiteral(" (") + dm.why + u')';
+            out.failures << Finding{kind, describe(dm, tipo) + listed(hints)};
+        }
     }
 
     for (const Entry& e : entries) {
