@@ -1,6 +1,6 @@
 // Runs generated orders through the window and the print command and prints the figures:
-//   generated_orders N [first seed] [per mille of orders with a quantity of 32767]
-//   generated_orders --seed S      the order of one seed, what it asks and what happened
+//   generated_orders N [first seed] [per mille of orders with a quantity at the limit, 5 by default]
+//   generated_orders --seed S       the order of one seed, what it asks and what happened
 #include "platform/runtimefolder.h"
 #include "tests/generative/orderrun.h"
 
@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--seed") == 0) {
         generated::Settings settings;
-        settings.bigQuantities = argc >= 4 ? std::atoi(argv[3]) : 0;
+        if (argc >= 4)
+            settings.bigQuantities = std::atoi(argv[3]);
         const generated::OrderFile order = generated::generate(std::strtoull(argv[2], nullptr, 10), settings);
         const generated::Outcome outcome = generated::run(order);
         std::fputs(generated::report(order, outcome).toUtf8().constData(), stdout);
@@ -29,7 +30,8 @@ int main(int argc, char** argv)
     const long n = std::atol(argv[1]);
     const uint64_t first = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
     generated::Settings settings;
-    settings.bigQuantities = argc >= 4 ? std::atoi(argv[3]) : 5;
+    if (argc >= 4)
+        settings.bigQuantities = std::atoi(argv[3]);
     generated::Tally tally;
     for (long i = 0; i < n; ++i) {
         const generated::OrderFile order = generated::generate(first + uint64_t(i), settings);

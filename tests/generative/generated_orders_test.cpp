@@ -8,8 +8,7 @@ namespace {
 
 TEST(GeneratedOrders, EveryLinePrintsUnderItsOwnCodesOrIsNamed)
 {
-    generated::Settings settings;
-    settings.bigQuantities = 3;
+    const generated::Settings settings;
     generated::Tally tally;
     int reported = 0;
     for (uint64_t seed = 1; seed <= 300; ++seed) {

@@ -132,12 +132,8 @@ private:
     QSet<QString> used_;
 };
 
-QString quantity(Rng& r, Tipo tipo, const Settings& s, bool& bigUsed)
+QString quantity(Rng& r, Tipo tipo)
 {
-    if (!bigUsed && tipo != Tipo::Corrugado && r.chance(s.bigQuantities)) {
-        bigUsed = true;
-        return tipo == Tipo::Oculta ? QStringLiteral("16383") : QStringLiteral("32767");
-    }
     const int k = r.below(1000);
     if (k < 80) return QStringLiteral("0");
     if (k < 430) return QStringLiteral("1");
@@ -223,11 +219,10 @@ QString frenteLine(int fields, const QString& qte, const Item& it, const QString
     return f.join(u';');
 }
 
-void frente(Rng& r, OrderFile& o, const Settings& s)
+void frente(Rng& r, OrderFile& o)
 {
     o.lines = heads(r, o.numero, QStringLiteral("QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO;SUFIXO;LOJA"));
     Eans eans(r);
-    bool big = false;
     const int fileFields = r.between(10, 13);
     const int items = r.pick(QList<int>{1, 1, 2, 2, 3, 4});
     for (int i = 0; i < items; ++i) {
@@ -250,7 +245,7 @@ void frente(Rng& r, OrderFile& o, const Settings& s)
                 master.clear();
             // One value at a time, so the seed gives the same file whatever order a compiler
             // evaluates arguments in.
-            const QString qte = pad(r, quantity(r, o.tipo, s, big), 20);
+            const QString qte = pad(r, quantity(r, o.tipo), 20);
             const QString cor = pad(r, colour, 50);
             const QString tamanho = pad(r, size, 25);
             const QString descricao = pad(r, doubleBlanks(r, it.description), 40);
@@ -260,7 +255,7 @@ void frente(Rng& r, OrderFile& o, const Settings& s)
             o.lines << line;
             // The same size again with other codes, or the line again as it is.
             if (r.chance(70)) {
-                const QString qte2 = quantity(r, o.tipo, s, big);
+                const QString qte2 = quantity(r, o.tipo);
                 const QString ean2 = eans.field();
                 const QString master2 = it.code7 + r.digits(3);
                 o.lines << frenteLine(fields, qte2, it, it.colour, size, it.description, ean2, master2);
@@ -284,11 +279,10 @@ QString acessorioLine(int fields, const QString& qte, const Item& it, const QStr
     return f.join(u';');
 }
 
-void acessorio(Rng& r, OrderFile& o, const Settings& s)
+void acessorio(Rng& r, OrderFile& o)
 {
     o.lines = heads(r, o.numero, QStringLiteral("QTDE;COR;TAMANHO;DESCRICAO;SEMANA;FAIXA;EAN;CODIGO;PRECO;SUFIXO;PROMOCAO;LOJA"));
     Eans eans(r);
-    bool big = false;
     const int items = r.pick(QList<int>{1, 1, 2, 2, 3, 4});
     for (int i = 0; i < items; ++i) {
         const Item it = item(r, kAccessoryWords);
@@ -299,7 +293,7 @@ void acessorio(Rng& r, OrderFile& o, const Settings& s)
             QString colour = it.colour;
             if (r.chance(60))
                 colour += u' ';
-            const QString qte = pad(r, quantity(r, o.tipo, s, big), 20);
+            const QString qte = pad(r, quantity(r, o.tipo), 20);
             const QString cor = pad(r, colour, 50);
             const QString tamanho = r.pick(kAccessorySizes);
             const QString descricao = pad(r, doubleBlanks(r, it.description), 40);
@@ -436,8 +430,8 @@ OrderFile generate(uint64_t seed, const Settings& settings)
     o.numero = QString::number(r.between(1, 9)) + r.digits(r.between(5, 9));
     switch (o.tipo) {
     case Tipo::Frente:
-    case Tipo::Oculta: frente(r, o, settings); break;
-    case Tipo::Acessorio: acessorio(r, o, settings); break;
+    case Tipo::Oculta: frente(r, o); break;
+    case Tipo::Acessorio: acessorio(r, o); break;
     case Tipo::Corrugado: corrugado(r, o); break;
     }
     if (o.tipo != Tipo::Corrugado) {
@@ -461,6 +455,22 @@ OrderFile generate(uint64_t seed, const Settings& settings)
                  : name < 7 ? QStringLiteral("%1_%2.txt").arg(o.numero, word.toLower())
                             : QStringLiteral("Pedido %1 %2 Conceição.txt").arg(o.numero, word);
     o.rawName = name == 9;
+
+    // Now and then one line asks for as many labels as a quantity holds, from a stream of its
+    // own, so the rest of the order is the same whatever the setting.
+    Rng big(seed ^ 0x5DEECE66Dull);
+    if (o.tipo != Tipo::Corrugado && big.chance(settings.bigQuantities)) {
+        QList<int> data;
+        for (int i = 1; i < o.lines.size(); ++i)
+            if (oracle::isNumber(o.lines[i].section(u';', 0, 0)))
+                data << i;
+        if (!data.isEmpty()) {
+            const int at = big.pick(data);
+            QStringList f = o.lines[at].split(u';');
+            f[0] = o.tipo == Tipo::Oculta ? QStringLiteral("16383") : QStringLiteral("32767");
+            o.lines[at] = f.join(u';');
+        }
+    }
     return o;
 }
 

@@ -31,9 +31,10 @@ private:
 };
 
 struct Settings {
-    // Per mille of box-front orders with one quantity of 32767 (16383 for hidden labels), which
-    // prints thousands of pages.
-    int bigQuantities = 0;
+    // Per mille of orders with one line's quantity at the limit, 32767 (16383 for hidden labels,
+    // which print two a pair): thousands of pages. The same in the suite, the script and the
+    // report of one seed, so a seed gives the same order everywhere.
+    int bigQuantities = 5;
 };
 
 struct OrderFile {
