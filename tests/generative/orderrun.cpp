@@ -422,7 +422,7 @@ Outcome run(const OrderFile& order)
                     fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
                          QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
                 if (!hasText(l, dm.master))
-                    fail(QStringLiteral("master code missing"), joined(l));
+                    fail(QStringLiteral("page does not show its master code"), joined(l));
                 if (!dm.colour.isEmpty() && !hasText(l, dm.colour))
                     fail(QStringLiteral("colour missing"), joined(l));
                 if (!dm.description.isEmpty() && !hasText(l, oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))))
@@ -444,7 +444,8 @@ Outcome run(const OrderFile& order)
             else if (!digits)
                 fail(QStringLiteral("digits beside the symbol are not its own"), joined(l));
             if (!hasText(l, dm.master))
-                fail(tipo == Tipo::Acessorio ? QStringLiteral("model code missing") : QStringLiteral("master code missing"),
+                fail(tipo == Tipo::Acessorio ? QStringLiteral("label does not show its model code")
+                                             : QStringLiteral("label does not show its master code"),
                      joined(l));
             if (tipo != Tipo::Acessorio) {
                 const QString size = oracle::trimBlanks(dm.size);
@@ -470,10 +471,17 @@ Outcome run(const OrderFile& order)
     // Why a pool printed too few or too many, as far as the order's shape and the messages tell.
     auto why = [&](const Demand& first) {
         QStringList hints;
-        for (const Entry& e : entries)
-            if (compatible(e, first) && e.labels.isEmpty() && e.runMessages.size() == 1 &&
-                !e.runMessages.front().contains(u'\n'))
-                hints << QStringLiteral("told only \"%1\"").arg(oracle::trimBlanks(e.runMessages.front().left(60)));
+        for (const Entry& e : entries) {
+            if (!compatible(e, first) || !e.labels.isEmpty() || e.runMessages.isEmpty())
+                continue;
+            QStringList told;
+            for (const QString& m : e.runMessages)
+                told << oracle::trimBlanks(m.left(60));
+            if (!told.join(QString()).contains(u'\n'))
+                hints << QStringLiteral("told only \"%1\"").arg(told.join(QStringLiteral("\", \"")));
+        }
+        if (first.key.startsWith(u' '))
+            hints << QStringLiteral("code field begins with a blank");
         if (pools[signature(first)].size() > 1)
             hints << QStringLiteral("line twice");
         for (const Demand& other : model.demands) {
@@ -558,9 +566,10 @@ Outcome run(const OrderFile& order)
         } else if (printed < lo) {
             const QStringList hints = why(first);
             out.failures << Finding{kindOf(QStringLiteral("labels neither printed nor named"), hints,
-                                           {QStringLiteral("told only"), QStringLiteral("volume not offered"),
-                                            QStringLiteral("size twice"), QStringLiteral("volume twice"),
-                                            QStringLiteral("not the item's first line"), QStringLiteral("line twice"),
+                                           {QStringLiteral("not the item's first line"), QStringLiteral("size twice"),
+                                            QStringLiteral("volume not offered"), QStringLiteral("volume twice"),
+                                            QStringLiteral("code field begins with a blank"), QStringLiteral("told only"),
+                                            QStringLiteral("line twice"),
                                             QStringLiteral("no entry for its item"), QStringLiteral("key differs by blanks")}),
                                     QStringLiteral("%1 printed of %2 for %3").arg(printed).arg(lo).arg(describe(first, tipo)) +
                                         listed(hints)};
@@ -582,15 +591,15 @@ Outcome run(const OrderFile& order)
             continue;
         }
         ++out.cannot;
-        if (dm.hi == 0)
+        if (dm.lo == 0)  // a fraction that may round to no label asks for nothing to be named
             continue;
-        if (named[k])
+        if (named[k]) {
             ++out.cannotNamed;
-        else
-        {
+        } else {
             const QStringList hints = why(dm);
             QString kind = kindOf(QStringLiteral("line that cannot print is not named"), hints,
-                                  {QStringLiteral("size twice"), QStringLiteral("volume not offered"),
+                                  {QStringLiteral("size twice"), QStringLiteral("not the item's first line"),
+                                   QStringLiteral("code field begins with a blank"), QStringLiteral("volume not offered"),
                                    QStringLiteral("told only")});
             if (!kind.endsWith(u')'))
                 kind += QStringLiteral(" (") + dm.why + u')';
