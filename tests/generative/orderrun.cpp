@@ -2,6 +2,10 @@
 
 #include "orders/handlers.h"
 #include "platform/codepage.h"
+#include "platform/qtprinter.h"
+#include "tests/common/labelpdf.h"
+#include "tests/common/pdftools.h"
+#include "tests/common/symbols.h"
 #include "tests/labels/print_fixture.h"
 
 #include <QFile>
@@ -10,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
 
 namespace generated {
@@ -79,13 +84,26 @@ QString describe(const Demand& d, Tipo t)
 
 // The labels of the pages of one run.
 QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry,
-                          QVector<Finding>& failures)
+                          QVector<Finding>& failures, QStringList& symbols)
 {
     QVector<Printed> out;
     for (size_t p = 0; p < pages.size(); ++p) {
         const auto& ops = pages[p].ops;
         if (ops.empty())
             continue;
+        if (tipo == Tipo::Corrugado) {
+            QString qr;
+            for (const Op& op : ops)
+                if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty())
+                    qr = op.file;
+            symbols << (qr.isEmpty() ? QString() : FileSystem::nameText(qr.section(u'/', -1)).chopped(4));
+        } else {
+            QString column[2];
+            for (const Op& op : ops)
+                if (op.kind == RecordingPrinter::Kind::Picture && !op.barcode.isEmpty())
+                    column[op.x >= kSplit ? 1 : 0] = op.barcode;
+            symbols << column[0] + u'|' + column[1];
+        }
         if (tipo == Tipo::Corrugado) {
             Printed l;
             l.entry = entry;
@@ -225,6 +243,64 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
     return false;
 }
 
+// Writes the order file into its folder under the program folder and points the window there.
+void placeOrder(TestWorkstation& tw, const OrderFile& order)
+{
+    const QString folder = order.folder.isEmpty() ? tw.folder() : tw.path(order.folder);
+    QDir().mkpath(folder);
+    if (order.rawName) {
+        const QByteArray name = (order.folder.isEmpty() ? QByteArray() : QFile::encodeName(order.folder) + '/') +
+                                cp1252::encode(order.fileName);
+        tw.writeRawName(name, cp1252::encode(order.text()));
+    } else {
+        tw.write((order.folder.isEmpty() ? QString() : order.folder + u'/') + order.fileName, order.text());
+    }
+    tw.form.lblpath.caption = folder;
+}
+
+// Loads the order as the window does, then chooses every entry of "Produto" in turn and leaves
+// the list (which loads it), for a carton choosing its whole volume range, and calls print with
+// the entry as far as it is known. What the load told is the result.
+QStringList printEveryItem(Program& p, ScriptedMessages& messages, const OrderFile& order,
+                           const std::function<void(Entry&)>& print)
+{
+    MainForm& f = p.form;
+    const bool carton = order.tipo == Tipo::Corrugado;
+    f.cmbtipo.text = oracle::tipoText(order.tipo);
+    f.txtarquivo.text = order.numero;
+    f.cmb_referencia.clear();
+    carrega_pedido(p);
+    const QStringList told = messages.texts();
+    messages.clear();
+    ComboBox& list = carton ? f.cmb_referencia1 : f.cmb_referencia;
+    for (int i = 0; i < list.listCount(); ++i) {
+        Entry e;
+        e.text = list.items[i];
+        for (const QString& part : e.text.split(u'|'))
+            e.parts << oracle::trimBlanks(part);
+        list.setListIndex(i);
+        carton ? cmb_referencia1_LostFocus(p) : cmb_referencia_LostFocus(p);
+        e.itemMessages = messages.texts();
+        messages.clear();
+        if (carton) {
+            e.volumes = f.cmb_vol1.items;
+            int low = -1, high = -1;
+            for (int k = 0; k < f.cmb_vol1.listCount(); ++k)
+                if (low < 0 || f.cmb_vol1.items[k].toInt() < f.cmb_vol1.items[low].toInt())
+                    low = k;
+            for (int k = 0; k < f.cmb_vol2.listCount(); ++k)
+                if (high < 0 || f.cmb_vol2.items[k].toInt() > f.cmb_vol2.items[high].toInt())
+                    high = k;
+            if (low >= 0)
+                f.cmb_vol1.setListIndex(low);
+            if (high >= 0)
+                f.cmb_vol2.setListIndex(high);
+        }
+        print(e);
+    }
+    return told;
+}
+
 }  // namespace
 
 Outcome run(const OrderFile& order)
@@ -247,55 +323,14 @@ Outcome run(const OrderFile& order)
     d.margins(QStringLiteral("Margem_oculta1=0\r\nMargem_oculta11=%1\r\nMargem_oculta2=2,2\r\nMx4045_1=0\r\n"
                              "Mx4045_2=%1\r\nMx4045=2,2\r\nPackX=2,2\r\nPackY=2,1\r\n")
                   .arg(kRightColumn));
-    // The orders folder, and the file in it.
-    const QString folder = order.folder.isEmpty() ? d.tw.folder() : d.tw.path(order.folder);
-    QDir().mkpath(folder);
-    if (order.rawName) {
-        const QByteArray name = (order.folder.isEmpty() ? QByteArray() : QFile::encodeName(order.folder) + '/') +
-                                cp1252::encode(order.fileName);
-        d.tw.writeRawName(name, cp1252::encode(order.text()));
-    } else {
-        d.tw.write((order.folder.isEmpty() ? QString() : order.folder + u'/') + order.fileName, order.text());
-    }
-    d.f.lblpath.caption = folder;
+    placeOrder(d.tw, order);
 
     QStringList loadMessages;
     QVector<Entry> entries;
     try {
-        d.f.cmbtipo.text = oracle::tipoText(tipo);
-        d.f.txtarquivo.text = order.numero;
-        d.f.cmb_referencia.clear();
-        carrega_pedido(d.p);
-        loadMessages = d.tw.messages.texts();
-        d.tw.messages.clear();
-        ComboBox& list = carton ? d.f.cmb_referencia1 : d.f.cmb_referencia;
-        for (int i = 0; i < list.listCount(); ++i) {
-            Entry e;
-            e.text = list.items[i];
-            for (const QString& part : e.text.split(u'|'))
-                e.parts << oracle::trimBlanks(part);
-            list.setListIndex(i);
-            carton ? cmb_referencia1_LostFocus(d.p) : cmb_referencia_LostFocus(d.p);
-            e.itemMessages = d.tw.messages.texts();
-            d.tw.messages.clear();
-            if (carton) {
-                e.volumes = d.f.cmb_vol1.items;
-                int low = -1, high = -1;
-                for (int k = 0; k < d.f.cmb_vol1.listCount(); ++k)
-                    if (low < 0 || d.f.cmb_vol1.items[k].toInt() < d.f.cmb_vol1.items[low].toInt())
-                        low = k;
-                for (int k = 0; k < d.f.cmb_vol2.listCount(); ++k)
-                    if (high < 0 || d.f.cmb_vol2.items[k].toInt() > d.f.cmb_vol2.items[high].toInt())
-                        high = k;
-                if (low >= 0)
-                    d.f.cmb_vol1.setListIndex(low);
-                if (high >= 0)
-                    d.f.cmb_vol2.setListIndex(high);
-            }
+        loadMessages = printEveryItem(d.p, d.tw.messages, order, [&](Entry& e) {
             const size_t before = d.chosen.documents().size();
             d.run();
-            e.runMessages = d.tw.messages.texts();
-            d.tw.messages.clear();
             std::vector<RecordingPrinter::Page> pages;
             for (size_t k = before; k < d.chosen.documents().size(); ++k)
                 pages.insert(pages.end(), d.chosen.documents()[k].pages.begin(), d.chosen.documents()[k].pages.end());
@@ -305,9 +340,11 @@ Outcome run(const OrderFile& order)
                 const auto& open = d.chosen.openDocument()->pages;
                 pages.insert(pages.end(), open.begin(), open.end());
             }
-            e.labels = labelsOf(pages, tipo, i, out.failures);
+            e.labels = labelsOf(pages, tipo, int(entries.size()), out.failures, out.symbols);
+            e.runMessages = d.tw.messages.texts();
+            d.tw.messages.clear();
             entries << e;
-        }
+        });
     } catch (const std::exception& ex) {
         out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
     } catch (...) {
@@ -626,6 +663,49 @@ Outcome run(const OrderFile& order)
     }
     if (!loadMessages.isEmpty())
         out.log.prepend(QStringLiteral("told on loading: ") + loadMessages.join(QStringLiteral(" || ")));
+    return out;
+}
+
+QStringList pdfSymbols(const OrderFile& order, QString* problem)
+{
+    if (!QFile::exists(builtQrlumoJar()) || javaFolder().isEmpty()) {
+        *problem = QStringLiteral("no java on this machine, or the qrlumo target is not built");
+        return {};
+    }
+    TestWorkstation tw;
+    QtPrinterSystem printers{tw.files};
+    QtProcesses processes;
+    Workstation ws{tw.files, tw.profile, printers, tw.messages, tw.screen};
+    ws.processes = &processes;
+    Program p{ws, tw.form, tw.g};
+    tw.write(QStringLiteral("Pendrova.ini"),
+             QStringLiteral("[MargemOcultaZebra]\r\nMargem_oculta1=0\r\nMargem_oculta11=%1\r\nMargem_oculta2=2,2\r\n"
+                            "Mx4045_1=0\r\nMx4045_2=%1\r\nMx4045=2,2\r\nPackX=2,2\r\nPackY=2,1\r\n")
+                 .arg(kRightColumn));
+    QDir().mkpath(tw.path(QStringLiteral("tmp")));
+    QFile::copy(builtQrlumoJar(), tw.path(QStringLiteral("qrlumo.jar")));
+    tw.form.lbljava.caption = javaFolder();
+    placeOrder(tw, order);
+    chooseFilePrinterForPrintCommand(tw, printers);
+    printEveryItem(p, tw.messages, order, [&](Entry&) {
+        cmd_printacessorio_Click(p);
+        tw.messages.clear();
+    });
+    constexpr int kDpi = 300;
+    QStringList out;
+    for (const QString& file : printers.writtenFiles()) {
+        const int pages = pdf::pageCount(file);
+        for (int page = 1; page <= pages; ++page) {
+            const QImage image = pdf::rasterise(file, page, kDpi);
+            if (order.tipo == Tipo::Corrugado) {
+                out << symbols::read(image, ZXing::BarcodeFormat::QRCode);
+            } else {
+                const double width = image.width() * 25.4 / kDpi;
+                out << symbols::readBand(image, kDpi, 0, kSplit, ZXing::BarcodeFormat::EAN13) + u'|' +
+                           symbols::readBand(image, kDpi, kSplit, width, ZXing::BarcodeFormat::EAN13);
+            }
+        }
+    }
     return out;
 }
 

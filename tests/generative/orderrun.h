@@ -30,9 +30,16 @@ struct Outcome {
     QVector<Finding> failures;
     QVector<Finding> notes;  // sound but worth counting: printable lines named, sizes the layout does not show
     QStringList log;         // per item: the entry, what was told, what printed
+    QStringList symbols;     // per printed page, what its symbols encode (pageSymbols' form)
 };
 
 Outcome run(const OrderFile& order);
+
+// The same order printed on the PDF file printer, the cartons' QR images made by the real
+// generator, and every page read back by an independent decoder: per page, "left|right" EAN-13
+// of a product page ("" for a column without one), or the QR content of a carton page. Empty
+// with a problem when the machine cannot do it (no java, no built generator).
+QStringList pdfSymbols(const OrderFile& order, QString* problem);
 
 // The seed, the label type, the folder and file name, the file's text and what happened: what a
 // failing seed's report shows.
