@@ -10,7 +10,7 @@ namespace {
 void fill(MainForm& f, const QStringList& c)
 {
     const bool curta = c.size() == 8;  // no price, week suffix or promotion
-    f.txtcodigo.text = vb::Left(c.at(7), 7);
+    f.txtcodigo.text = modelCode(c.at(7));
     f.txtcor.text = c.at(1);
     f.txtdescricao.text = c.at(3);
     f.txtpreco.text = curta ? QString() : c.at(8);
@@ -49,7 +49,7 @@ void carrega_grade_Acessorio(Program& p)
         const auto n = c.size();
         if (n != 8 && n != 11 && n != 12 && n != 13)
             continue;
-        if (vb::Left(vb::Trim(c.at(7)), 7) != key->code || vb::Trim(c.at(3)) != key->description ||
+        if (modelCode(c.at(7)) != key->code || vb::Trim(c.at(3)) != key->description ||
             vb::Trim(c.at(1)) != key->colour)
             continue;
         if (count == 0) {

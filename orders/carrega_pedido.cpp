@@ -198,8 +198,8 @@ void carrega_pedido(Program& p)
             key = corrugadoKey(fields, f.tem_departamento);
         if (family->carton)
             f.lsteanpack.addItem(packEntry(fields, f.tem_departamento));
-        if (!listed.contains(key)) {
-            listed.insert(key);
+        if (const QString item = sameItem(key); !listed.contains(item)) {
+            listed.insert(item);
             referencias.addItem(key);
         }
         f.List1.addItem(collapsed);

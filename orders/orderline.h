@@ -35,7 +35,12 @@ QString collapseBlanks(const QString& line);
 // lie in the 16-bit range; nothing for a text that is no number or a number outside that range.
 std::optional<int> wholeQuantity(const QString& text);
 
-// Key parts joined by " | ", taken from the collapsed line's fields untrimmed.
+// The model code of a product code field: its first 7 characters after the blanks around it, so
+// a code exported with a leading blank is still its item's.
+QString modelCode(const QString& field);
+
+// Key parts joined by " | ", taken from the collapsed line's fields untrimmed (the code part as
+// modelCode gives it).
 QString frenteKey(const QStringList& f);
 QString acessorioKey(const QStringList& f);
 QString corrugadoKey(const QStringList& f, bool temDepartamento);
@@ -43,6 +48,10 @@ QString corrugadoKey(const QStringList& f, bool temDepartamento);
 // Master code, pack code and volume joined by "|"; the volume comes from the field the carton
 // loader reads it from for this line's layout.
 QString packEntry(const QStringList& f, bool temDepartamento);
+
+// What makes two keys one item: the loaders compare trimmed parts, so keys that differ only by
+// blanks around a part name the same lines and are listed once.
+QString sameItem(const QString& key);
 
 // The three parts of a reference key; nothing when the text splits into fewer than three.
 struct KeyParts {

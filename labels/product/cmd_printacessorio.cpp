@@ -42,7 +42,7 @@ bool printSizes(Program& p, SizeLayout layout, UnprintedLabels& unprinted)
         const QString label = sizeLabel(tamanho);
         // A quantity 0 asks for nothing: such a cell is never named.
         const bool asks = asksForLabels(typed, hidden);
-        tryStep([&] { ret_codcomplemento(p, tamanho); });
+        tryStep([&] { ret_codcomplemento(p, tamanho, vezDoTamanho(f, i)); });
         if (!hidden) {
             if (f.lblbarra.caption.isEmpty()) {
                 if (asks)
