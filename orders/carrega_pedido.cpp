@@ -37,7 +37,8 @@ QString namedLines(const QList<const SkippedLine*>& lines, const std::function<Q
 }
 
 // The lines of a load left out or not printable, in words; empty when there are none. A line kept
-// with a quantity past the 16-bit range is part of the order; only its labels will not print.
+// with a quantity below 0 or past the 16-bit range is part of the order; only its labels will not
+// print.
 QString skippedText(const QString& fileName, const QList<SkippedLine>& skipped)
 {
     QList<const SkippedLine*> leftOut, notPrinted;
@@ -53,8 +54,9 @@ QString skippedText(const QString& fileName, const QList<SkippedLine>& skipped)
         parts << QStringLiteral("Quantidades que não serão impressas no arquivo ") + fileName + u':' +
                      namedLines(notPrinted, [](const SkippedLine& s) -> QString {
                          const QString tamanho = vb::Trim(s.tamanho);
-                         const QString fora = QStringLiteral(": a quantidade ") + vb::Trim(s.quantidade) +
-                                              QStringLiteral(" passa do intervalo de -32768 a 32767");
+                         // Worded as the run's end names the same quantity.
+                         const QString fora = QStringLiteral(": a quantidade \"") + vb::Trim(s.quantidade) +
+                                              QStringLiteral("\" não é um número inteiro de 0 a 32767");
                          if (tamanho.isEmpty())
                              return fora + QStringLiteral(" e não será impressa");
                          return QStringLiteral(", tamanho ") + tamanho + fora +
@@ -185,8 +187,9 @@ void carrega_pedido(Program& p)
             continue;
         }
         // Every number is a quantity; a fraction is rounded where a whole number is needed. Only
-        // one past the 16-bit range cannot be printed, and the line still belongs to the order.
-        if (!wholeQuantity(fields.at(0)))
+        // one below 0 or past the 16-bit range cannot be printed, and the line still belongs to
+        // the order.
+        if (const auto q = wholeQuantity(fields.at(0)); !q || *q < 0)
             skipped.append({n + 1, false, family->letter == "A" ? fields.at(2) : QString(), fields.at(0)});
 
         QString key;

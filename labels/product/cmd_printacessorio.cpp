@@ -87,6 +87,8 @@ bool printBoxFront(Program& p)
         return false;
     if (vb::Trim(f.txtdescricao.text).isEmpty())
         showSelectItem(p);
+    if (f.Frame2.visible && !orderNumberPresent(p))
+        return false;
     g.coluna_etiqueta = 1;
     // The height set before the user paper stays in force: every page is one 40 x 45 row.
     PrintRun run(p, {kBoxFrontHeight, true}, [&] { readMargins(p, kBoxFrontMargins); });
@@ -110,6 +112,8 @@ bool printHidden(Program& p)
         p.ws.messages.show(QStringLiteral("Quantidade de Etiquetas Ocultas - Inválida"), mb::OKOnly | mb::Exclamation);
         return false;
     }
+    if (f.Frame2.visible && !orderNumberPresent(p))
+        return false;
     g.coluna_etiqueta = 1;
     PrintRun run(p, {k40x20Height}, [&] { readMargins(p, kHiddenMargins); });
     if (!run.began())

@@ -25,7 +25,7 @@ bool printCartonPath(Program& p)
         showInvalidCode(p);
         return false;
     }
-    if (!corrugadoTemVolumes(p))
+    if (!corrugadoTemVolumes(p) || !orderNumberPresent(p))
         return false;
     PrintRun run(p, {kCartonHeight}, [&] { readMargins(p, kPackMargins); });
     if (!run.began())

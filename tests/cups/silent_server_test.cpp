@@ -128,7 +128,8 @@ TEST(SilentServerTest, APrintOnASilentServerFailsWithinSecondsNamingTheServerAnd
         ASSERT_TRUE(server && server->stopped());
 
         const QString expected =
-            c.namesPrinter ? QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + kNoAnswer
+            c.namesPrinter ? QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + kNoAnswer +
+                                 QStringLiteral("\nNenhuma etiqueta foi impressa.")
                            : kNoAnswer;
         EXPECT_EQ(told.toStdString(), expected.toStdString());
         EXPECT_LT(took, kBoundMs);

@@ -307,7 +307,7 @@ TEST_F(OrderLines, EveryNumericQuantityKeepsItsLineAndOnlyOneOutOfRangeIsNamed)
         /* 3 */ {"1,49", "1", 2, false},
         /* 4 thousands */ {"1.000", "1000", 1001, false},
         /* 5 */ {" 32767,4 ", "32767", 32768, false},
-        /* 6 */ {"-32768,5", "-32768", -32767, false},
+        /* 6 no label below 0 */ {"-32768,5", "-32768", -32767, true},
         /* 7 */ {"32767,5", "32767,5", 1, true},
         /* 8 */ {"40000", "40000", 1, true},
         /* 9 */ {"-32769", "-32769", 1, true},
@@ -335,8 +335,8 @@ TEST_F(OrderLines, EveryNumericQuantityKeepsItsLineAndOnlyOneOutOfRangeIsNamed)
             ASSERT_EQ(shown().size(), 1u);
             const QString qte = vb::Trim(QString::fromUtf8(c.qte));
             EXPECT_EQ(shown()[0], "Quantidades que não serão impressas no arquivo " + numero +
-                                      "_FRENTE.txt:\nlinha 4, tamanho 37: a quantidade " + qte +
-                                      " passa do intervalo de -32768 a 32767; este tamanho não será impresso");
+                                      "_FRENTE.txt:\nlinha 4, tamanho 37: a quantidade \"" + qte +
+                                      "\" não é um número inteiro de 0 a 32767; este tamanho não será impresso");
         } else {
             EXPECT_EQ(shown(), QStringList{});
         }
@@ -403,8 +403,8 @@ TEST_F(OrderLines, LinesShortOfTheFieldsTheLoadersReadAreLeftOutWithOneMessage)
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Linhas ignoradas no arquivo 9_FRENTE.txt:\nlinha 3: faltam campos"
                                           "\n\nQuantidades que não serão impressas no arquivo 9_FRENTE.txt:"
-                                          "\nlinha 5, tamanho 38: a quantidade 40000 passa do intervalo de -32768 a "
-                                          "32767; este tamanho não será impresso");
+                                          "\nlinha 5, tamanho 38: a quantidade \"40000\" não é um número inteiro de "
+                                          "0 a 32767; este tamanho não será impresso");
     EXPECT_EQ(f.List1.listCount(), 2);
     EXPECT_EQ(f.TXTPARES.text, "2");
     // The loads that the moves through the order number and the type bring tell it no more.
