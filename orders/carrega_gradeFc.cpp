@@ -71,7 +71,7 @@ void carrega_gradeFc(Program& p)
     f.pctimage.picture = Picture{};
     const auto key = splitKey(f.cmb_referencia.text);
     int matches = 0;
-    int semCelula = 0;
+    QStringList semCelula;
     if (key) {
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));
@@ -86,7 +86,7 @@ void carrega_gradeFc(Program& p)
                 f.Label7[k].caption = c.at(2);
                 f.txtnumero[k].text = c.at(0);
             } else {
-                ++semCelula;
+                semCelula << c.at(2);
             }
             ++matches;
         }

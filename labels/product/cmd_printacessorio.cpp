@@ -153,6 +153,14 @@ bool printAccessory(Program& p)
                                       *qte, QString(f.txtbandeira.text), QString(f.txtsemana.text),
                                       QString(f.txtpromocao.text));
         });
+    // The label is the first line's: its total and its EAN. The item's other lines that ask for
+    // labels print none of their own.
+    const QList<QStringList> linhas = linhasDoAcessorio(f);
+    for (qsizetype i = 1; i < linhas.size(); ++i)
+        if (asksForLabels(linhas[i].at(0), false))
+            unprinted.append({item + QStringLiteral(", tamanho ") + vb::Trim(linhas[i].at(2)), vb::Trim(linhas[i].at(6)),
+                              QStringLiteral("só a primeira linha do item é impressa: o Total de Itens e o EAN das "
+                                             "etiquetas são os dela")});
     return true;
 }
 

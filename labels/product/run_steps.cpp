@@ -177,7 +177,11 @@ bool asksForLabels(const QString& typed, bool doubled)
     return !count || *count != 0 || !typedZero(typed);
 }
 
-QString sizeLabel(const QString& caption) { return QStringLiteral("tamanho ") + vb::Trim(caption); }
+QString sizeLabel(const QString& caption)
+{
+    const QString size = vb::Trim(caption);
+    return QStringLiteral("tamanho ") + (size.isEmpty() ? QStringLiteral("(em branco)") : size);
+}
 
 QString missingCodesReason(Program& p, const QString& caption)
 {

@@ -124,6 +124,18 @@ TEST_F(OrderShapeTest, EverySizeLineOfABoxFrontItemPrintsItsOwnEan)
     }
 }
 
+// A line whose size is blank keeps its cell: the next line does not write over it, and it is named.
+TEST_F(OrderShapeTest, ALineWithABlankSizeIsNamedAndTheNextStillPrints)
+{
+    boxFrontOrder(kFrente, {{"2", " ", "789123456780", "4501237038"}, {"1", "39", "789123456781", "4501237039"}});
+    EXPECT_EQ(f.txtnumero[0].text, "2");
+    EXPECT_EQ(f.Label7[1].caption, "39");
+    EXPECT_EQ(f.TXTPARES.text, "3");
+    run();
+    EXPECT_EQ(labelsByCode(), (QMap<QString, int>{{kEan39, 1}}));
+    EXPECT_EQ(tw.messages.texts(), leftOut({"tamanho (em branco): " + kNotNumber}));
+}
+
 // The carton and the order header print the order number: with "Pedido" blanked after the load
 // nothing prints, and the operator is told why.
 TEST_F(OrderShapeTest, ABlankedOrderNumberPrintsNoLabelThatCarriesIt)

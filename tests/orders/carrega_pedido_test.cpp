@@ -350,12 +350,13 @@ TEST_F(OrderLines, AnItemOfTwoHundredLinesGivesOneMessage)
     struct Case {
         QString tipo, word;
         std::function<QString(int)> line;
+        QString size;  // before the size's number
     };
     const Case cases[] = {
         {kFrente, "FRENTE",
-         [](int i) { return QStringLiteral("1;PRETO;%1;X;SAPATO;789123456001;OK00001;23;F1;;2;Z").arg(i); }},
+         [](int i) { return QStringLiteral("1;PRETO;%1;X;SAPATO;789123456001;OK00001;23;F1;;2;Z").arg(i); }, ""},
         {kAcessorio, "ACESSORIO",
-         [](int i) { return QStringLiteral("1;AZUL;T%1;BOLSA;23;F1;7891234567895;A000001;59,90;2;").arg(i); }},
+         [](int i) { return QStringLiteral("1;AZUL;T%1;BOLSA;23;F1;7891234567895;A000001;59,90;2;").arg(i); }, "T"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.toStdString());
@@ -366,9 +367,14 @@ TEST_F(OrderLines, AnItemOfTwoHundredLinesGivesOneMessage)
         order(QStringLiteral("D200_") + c.word + QStringLiteral(".txt"), lines);
         load(c.tipo, QStringLiteral("D200"));
         load(c.tipo, QStringLiteral("D200"));
+        QStringList sizes;
+        for (int i = 14; i < 24; ++i)
+            sizes << c.size + QString::number(i);
         EXPECT_EQ(shown(), QStringList{QStringLiteral("Erro ao Preencher Dados.. Contate a Pendrova e comunique o "
                                                       "Erro no Pedido D200\n186 linha(s) do item ficaram fora da "
-                                                      "grade de 14 tamanhos.")});
+                                                      "grade de 14 tamanhos, e as etiquetas delas não serão "
+                                                      "impressas: tamanho ") +
+                                       sizes.join(QStringLiteral(", ")) + QStringLiteral(" e mais 176.")});
         EXPECT_EQ(f.List1.listCount(), 200);
         EXPECT_EQ(f.Label7[13].caption, c.tipo == kFrente ? "13" : "T13");
     }
