@@ -19,7 +19,7 @@ const QString kAtencao = QStringLiteral("ATENÇÃO!!!");
 // A line left out of the order, or a line kept whose quantity cannot be printed.
 struct SkippedLine {
     int number;  // line of the file, from 1
-    bool tooFewFields;
+    QString leftOut;     // why the line was left out; empty for a line kept
     QString tamanho;     // the size of a kept line, when its family has one
     QString quantidade;  // the quantity of a kept line, as the file holds it
 };
@@ -43,13 +43,11 @@ QString skippedText(const QString& fileName, const QList<SkippedLine>& skipped)
 {
     QList<const SkippedLine*> leftOut, notPrinted;
     for (const SkippedLine& s : skipped)
-        (s.tooFewFields ? leftOut : notPrinted).append(&s);
+        (!s.leftOut.isEmpty() ? leftOut : notPrinted).append(&s);
     QStringList parts;
     if (!leftOut.isEmpty())
         parts << QStringLiteral("Linhas ignoradas no arquivo ") + fileName + u':' +
-                     namedLines(leftOut, [](const SkippedLine&) -> QString {
-                         return QStringLiteral(": faltam campos");
-                     });
+                     namedLines(leftOut, [](const SkippedLine& s) -> QString { return QStringLiteral(": ") + s.leftOut; });
     if (!notPrinted.isEmpty())
         parts << QStringLiteral("Quantidades que não serão impressas no arquivo ") + fileName + u':' +
                      namedLines(notPrinted, [](const SkippedLine& s) -> QString {
@@ -183,14 +181,24 @@ void carrega_pedido(Program& p)
             continue;
         // A line the loaders cannot read whole is left out rather than half shown.
         if (fields.size() < family->minFields) {
-            skipped.append({n + 1, true, {}, {}});
+            skipped.append({n + 1, QStringLiteral("faltam campos"), {}, {}});
+            continue;
+        }
+        // Nor is one of a length no item loader reads: listed, it would be an item that prints
+        // nothing.
+        if (!readableLength(*family, fields.size())) {
+            skipped.append({n + 1,
+                            QStringLiteral("tem %1 campos, e as linhas deste arquivo têm %2 campos")
+                                .arg(fields.size())
+                                .arg(qs(family->lengthsText)),
+                            {}, {}});
             continue;
         }
         // Every number is a quantity; a fraction is rounded where a whole number is needed. Only
         // one below 0 or past the 16-bit range cannot be printed, and the line still belongs to
         // the order.
         if (const auto q = wholeQuantity(fields.at(0)); !q || *q < 0)
-            skipped.append({n + 1, false, family->letter == "A" ? fields.at(2) : QString(), fields.at(0)});
+            skipped.append({n + 1, {}, family->letter == "A" ? fields.at(2) : QString(), fields.at(0)});
 
         QString key;
         if (family->letter == "A")

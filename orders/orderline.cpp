@@ -14,6 +14,15 @@ const Family* familyOf(const QString& tipo)
     return nullptr;
 }
 
+bool readableLength(const Family& family, qsizetype fields)
+{
+    if (family.carton)
+        return cartonLayoutOf(static_cast<int>(fields), false) || cartonLayoutOf(static_cast<int>(fields), true);
+    if (family.letter == "C")
+        return fields == 8 || (fields >= 11 && fields <= 13);
+    return fields >= 10 && fields <= 13;
+}
+
 QString collapseBlanks(const QString& line)
 {
     static const QString runs[] = {QStringLiteral("     "), QStringLiteral("    "), QStringLiteral("   "),

@@ -15,14 +15,18 @@ struct Family {
     bool carton;                     // Frame3 and cmb_referencia1 instead of Frame1 and cmb_referencia
     std::string_view frame1Caption;  // empty: Frame1 keeps its caption
     int minFields;                   // a data line with fewer fields cannot give its key
+    std::string_view lengthsText;    // the field counts the family's item loader reads, in words
 };
 
 inline constexpr Family kFamilies[] = {
-    {"Frente de Caixa", "A", "FRENTE", false, "Caixa / Oculta", 7},
-    {"Oculta", "A", "FRENTE", false, "Caixa / Oculta", 7},
-    {"Corrugado", "B", "CORRUGADO", true, "", 13},
-    {"Acessório", "C", "ACESSORIO", false, "Acessório", 8},
+    {"Frente de Caixa", "A", "FRENTE", false, "Caixa / Oculta", 7, "de 10 a 13"},
+    {"Oculta", "A", "FRENTE", false, "Caixa / Oculta", 7, "de 10 a 13"},
+    {"Corrugado", "B", "CORRUGADO", true, "", 13, "de 13 a 17 ou 162"},
+    {"Acessório", "C", "ACESSORIO", false, "Acessório", 8, "8, 11, 12 ou 13"},
 };
+
+// Whether the family's item loader reads a line of this many fields.
+bool readableLength(const Family& family, qsizetype fields);
 
 // The family of a label type, exact text; nothing for a type the list never offers.
 const Family* familyOf(const QString& tipo);

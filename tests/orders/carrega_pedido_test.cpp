@@ -255,7 +255,6 @@ TEST_F(OrderLines, CartonKeysAndPackEntries)
         {13, true, "f2 | f5 | f4", "f2|f6|f12"},    {14, true, "f2 | f5 | f4", "f2|f6|f13"},
         {15, true, "f2 | f5 | f4", "f2|f6|f12"},    {16, true, "f2 | f5 | f4", "f2|f6|f12"},
         {17, true, "f2 | f5 | f4", "f2|f6|f12"},    {162, true, "f2 | f5 | f4", "f2|f6|f13"},
-        {18, false, "f2 | f5 | f4", "f2|f6|f13"},   {18, true, "f2 | f5 | f4", "f2|f6|f12"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -272,16 +271,52 @@ TEST_F(OrderLines, CartonKeysAndPackEntries)
         EXPECT_EQ(f.cmb_referencia1.items, QStringList{c.key});
         EXPECT_EQ(f.lsteanpack.items, (QStringList{c.entry, c.entry}));  // one entry per line
         EXPECT_EQ(f.List1.listCount(), 2);
-        if (c.fields != 18) {
-            EXPECT_EQ(f.txtvolume.text, c.entry.section(u'|', 2));
-        }
+        EXPECT_EQ(f.txtvolume.text, c.entry.section(u'|', 2));
+    }
+}
+
+// A data line of a length the family's item loader never reads is left out and named, so no item
+// is listed that would print nothing.
+TEST_F(OrderLines, LinesOfALengthNoLoaderReadsAreNamedAndLeftOut)
+{
+    const auto line = [](int count) {
+        QStringList fields{QStringLiteral("3")};
+        for (int i = 1; i < count; ++i)
+            fields << QStringLiteral("f%1").arg(i);
+        return fields.join(u';');
+    };
+    struct Case {
+        QString tipo, word;
+        int fields;
+        const char* lengths;
+    };
+    const Case cases[] = {
+        {kCorrugado, "CORRUGADO", 18, "de 13 a 17 ou 162"},
+        {kFrente, "FRENTE", 9, "de 10 a 13"},
+        {kOculta, "FRENTE", 14, "de 10 a 13"},
+        {kAcessorio, "ACESSORIO", 10, "8, 11, 12 ou 13"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        t.messages.clear();
+        const QString numero = QStringLiteral("L%1").arg(++n);
+        const QString file = numero + u'_' + c.word + QStringLiteral(".txt");
+        order(file, {QStringLiteral("MERVALK"), QStringLiteral("QTDE"), line(c.fields)});
+        load(c.tipo, numero);
+        EXPECT_EQ(f.List1.listCount(), 0);
+        EXPECT_EQ(f.lsteanpack.listCount(), 0);
+        EXPECT_EQ(shown(), QStringList{"O arquivo " + file + " não tem nenhuma linha de item: não há etiquetas deste "
+                                       "pedido para imprimir.\n\nLinhas ignoradas no arquivo " + file + ":\nlinha 3: tem " +
+                                       QString::number(c.fields) + " campos, e as linhas deste arquivo têm " +
+                                       c.lengths + " campos"});
     }
 }
 
 TEST_F(OrderLines, FrenteAndAcessorioKeysTakeSevenCharacters)
 {
     order(QStringLiteral("8_FRENTE.txt"), {QStringLiteral("X"), QStringLiteral("H"),
-                                           QStringLiteral("1; COR ;36;X; DESC ;789;ABCDEFGHIJ")});
+                                           QStringLiteral("1; COR ;36;X; DESC ;789;ABCDEFGHIJ;23;A;;2;Z")});
     load(kFrente, QStringLiteral("8"));
     EXPECT_EQ(f.cmb_referencia.items, QStringList{"ABCDEFG |  DESC  |  COR "});
     EXPECT_EQ(f.lsteanpack.listCount(), 0);
