@@ -1,9 +1,11 @@
 // The keyboard goes back where it came from, in real windows under a window manager with real
-// keys: a box or a browser that closes leaves the keyboard on the control it took it from.
+// keys: a box, a browser or a dialog that closes leaves the keyboard on the control it took it
+// from, and Alt with a letter no button takes types nothing.
 #include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -106,6 +108,83 @@ TEST_P(FolderBrowserClosed, GivesTheKeyboardBackToTheParametersDialog)
 
 INSTANTIATE_TEST_SUITE_P(Closes, FolderBrowserClosed, ::testing::ValuesIn(kBrowserCases),
                          [](const ::testing::TestParamInfo<BrowserCase>& info) { return std::string(info.param.name); });
+
+// Alt with a letter (or a digit) that no visible button takes, then a key that types: the first
+// types nothing, the second goes in as ever.
+struct AltCase {
+    const char* name;
+    // Puts the keyboard on the control, with the window as the case needs it.
+    std::function<QWidget*(KeyboardReturn&, Answerer&)> prepare;
+    QStringList altKeys;
+    const char* then;  // a key typed or pressed after them
+    std::function<QString(QWidget*)> shown;
+    QString expected;
+};
+
+void PrintTo(const AltCase& c, std::ostream* os) { *os << c.name; }
+
+QString lineText(QWidget* w) { return static_cast<QLineEdit*>(w)->text(); }
+
+const AltCase kAltCases[] = {
+    // "&Imprimir Etiquetas" is hidden after an order that is not found: Alt+I is no button's.
+    {"OrderNumberAfterAnOrderNotFound",
+     [](KeyboardReturn& f, Answerer& answerer) -> QWidget* {
+         typeText(QStringLiteral("999999"));
+         key(QStringLiteral("Return"));
+         EXPECT_TRUE(waitFor([&] {
+             return answerer.seen.size() == 1 && isActive(f.window.get()) && f.focusName() == QStringLiteral("txtarquivo");
+         }));
+         EXPECT_FALSE(f.child<QPushButton>(QStringLiteral("cmd_printacessorio"))->isVisible());
+         return f.child<QLineEdit>(QStringLiteral("txtarquivo"));
+     },
+     {QStringLiteral("alt+i"), QStringLiteral("alt+x")}, "1", lineText, QStringLiteral("9999991")},
+    // "Tipo" chooses neither "Oculta" nor "Acessório"; Down then moves one item on.
+    {"TypeList",
+     [](KeyboardReturn& f, Answerer&) -> QWidget* {
+         auto* tipo = f.child<QComboBox>(QStringLiteral("cmbtipo"));
+         f.focusOn(tipo);
+         EXPECT_EQ(tipo->currentText(), QStringLiteral("Frente de Caixa"));
+         return tipo;
+     },
+     {QStringLiteral("alt+o"), QStringLiteral("alt+a")}, "Down",
+     [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); }, QStringLiteral("Corrugado")},
+    // A margin box takes digits; Alt+5 is none.
+    {"MarginBox",
+     [](KeyboardReturn& f, Answerer&) -> QWidget* {
+         f.dialogs->openMargin(SetupDialogs::kCaixa);
+         MarginDialogView* view = f.dialogs->margin(SetupDialogs::kCaixa);
+         EXPECT_TRUE(view && waitFor([&] { return isActive(view); }));
+         auto* margin = view->findChild<QLineEdit*>(QStringLiteral("txtmargem1"));
+         f.focusOn(margin);
+         margin->clear();
+         return margin;
+     },
+     {QStringLiteral("alt+5")}, "7", lineText, QStringLiteral("7")},
+};
+
+struct AltKey : KeyboardReturn, ::testing::WithParamInterface<AltCase> {};
+
+TEST_P(AltKey, NoButtonTakesItAndItTypesNothing)
+{
+    const AltCase& c = GetParam();
+    Answerer answerer;
+    QWidget* control = c.prepare(*this, answerer);
+    if (HasFailure())
+        return;
+    const QString before = c.shown(control);
+    const size_t messages = answerer.seen.size();
+    for (const QString& k : c.altKeys)
+        key(k);
+    key(QString::fromLatin1(c.then));
+    // The last key has arrived once what the control shows moves; the Alt keys came before it.
+    ASSERT_TRUE(waitFor([&] { return c.shown(control) != before; })) << qPrintable(c.shown(control));
+    EXPECT_EQ(c.shown(control), c.expected);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    EXPECT_EQ(answerer.seen.size(), messages) << qPrintable(answerer.seen.back().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, AltKey, ::testing::ValuesIn(kAltCases),
+                         [](const ::testing::TestParamInfo<AltCase>& info) { return std::string(info.param.name); });
 
 // A margin dialog's test print with an order number typed in the main window and not confirmed:
 // the number is looked up first, and both messages that follow, one after the other, are the
