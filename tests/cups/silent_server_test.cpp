@@ -248,7 +248,9 @@ TEST(SilentServerTest, NoServerRunningIsToldApartFromOneThatDoesNotAnswer)
             told = printCommand(t, listedBefore, queue, [] {});
         }
         EXPECT_EQ(told.join(u'|').toStdString(),
-                  (QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + c.reason).toStdString());
+                  (QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + c.reason +
+                   QStringLiteral("\nNenhuma etiqueta foi impressa."))
+                      .toStdString());
         EXPECT_TRUE(listedBefore.writtenFiles().isEmpty()) << "nothing goes to another printer instead";
         EXPECT_EQ(jobsOf(queue), QList<int>());
         admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
