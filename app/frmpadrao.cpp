@@ -478,6 +478,10 @@ bool FrmPadrao::keyPress(Control& c, QWidget* w, QKeyEvent* k)
     if (program_.form.keyPreview)
         if (const int16_t code = virtualKeyCode(*k))
             handle([&] { Form_KeyDown(program_, code, shiftState(*k)); });
+    // Alt with a letter that reached a control was no visible button's: it types nothing, nor
+    // picks a list item by its letter.
+    if (isAccessKeyStroke(*k))
+        return true;
     // A button does nothing with the arrows (Qt would move the focus to the next button itself).
     if (qobject_cast<QPushButton*>(w) && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down ||
                                           k->key() == Qt::Key_Left || k->key() == Qt::Key_Right))

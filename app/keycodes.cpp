@@ -1,6 +1,7 @@
 #include "app/keycodes.h"
 
 #include "platform/codepage.h"
+#include "widgets/controlwidgets.h"
 
 #include <QKeyEvent>
 
@@ -59,6 +60,8 @@ int16_t characterCode(const QKeyEvent& e)
     case Qt::Key_Escape: return 27;
     default: break;
     }
+    if (isAccessKeyStroke(e))
+        return 0;
     const Qt::KeyboardModifiers m = e.modifiers();
     if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier)) {
         if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)

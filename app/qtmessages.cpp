@@ -1,40 +1,19 @@
 #include "app/qtmessages.h"
 
-#include <QApplication>
+#include "widgets/keyboardreturn.h"
+
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
-#include <QWindow>
 
 const QString QtMessages::kProgramTitle = QStringLiteral("Etiquetas");
-
-namespace {
-
-// The owner asks for the keyboard when the box has gone. A window manager may still hand it to
-// another window of the program a moment later (one that passes over tool windows when it looks
-// for the next window does); for that moment the owner asks again.
-void giveBackKeyboard(QWidget* owner)
-{
-    owner->activateWindow();
-    auto* watch = new QObject(owner);
-    QTimer::singleShot(500, watch, [watch] { watch->deleteLater(); });
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, watch, [owner, watch](QWindow* now) {
-        if (!now || QApplication::activeModalWidget())
-            return;
-        if (now == owner->windowHandle() || !owner->isVisible())
-            watch->deleteLater();
-        else
-            owner->activateWindow();
-    });
-}
-
-}  // namespace
 
 int QtMessages::show(const QString& text, int style, const QString& title)
 {
     if (beforeShow_)
         beforeShow_();
-    QPointer<QWidget> owner = QApplication::activeWindow();
+    // Right after another box has closed no window is active yet: the box belongs to the one
+    // that box gave the keyboard back to.
+    QPointer<QWidget> owner = keyboardWindow();
     if (!owner)
         owner = parent_;
     QMessageBox box(owner);

@@ -1,8 +1,11 @@
-# Copies the demo program folder without overwriting what the program has since written there
-# (its settings file, saved margins, printed files).
-# The settings file, when it is laid out for the first time, gets this program folder as the
-# orders folder ("Path") and JAVA_DIR, the folder of the java the build found, as the Java folder
-# ("Java"), so the printer-parameters dialog accepts the demo settings as they are.
+# Copies the demo program folder SRC into DST without overwriting what the program has since
+# written there (its settings file, saved margins, printed files): a file already there under any
+# letter case is kept, as the program would find that one (a settings file brought from Windows as
+# PENDROVA.INI gets no demo Pendrova.ini beside it).
+# The settings file, when it is laid out for the first time, gets FOLDER (by default DST; an
+# installation names the folder without its DESTDIR) as the orders folder ("Path") and JAVA_DIR,
+# the folder of the java the build found, as the Java folder ("Java"), so the printer-parameters
+# dialog accepts the demo settings as they are.
 
 # The settings file is Windows-1252 while CMake holds paths in UTF-8: sets out_var to the
 # Windows-1252 bytes of text, or to NOTFOUND when text holds a character the code page lacks.
@@ -83,16 +86,37 @@ function(set_folder_key ini_var key folder what)
   set(${ini_var} "${ini}" PARENT_SCOPE)
 endfunction()
 
+if(NOT FOLDER)
+  set(FOLDER "${DST}")
+endif()
+
+# Whether the folder of path holds its name in any letter case (the folder itself as named).
+function(exists_in_any_case path out_var)
+  set(${out_var} FALSE PARENT_SCOPE)
+  get_filename_component(dir "${path}" DIRECTORY)
+  get_filename_component(name "${path}" NAME)
+  string(TOLOWER "${name}" name)
+  file(GLOB there RELATIVE "${dir}" "${dir}/*")
+  foreach(other IN LISTS there)
+    string(TOLOWER "${other}" other)
+    if(other STREQUAL name)
+      set(${out_var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 file(GLOB_RECURSE entries RELATIVE ${SRC} ${SRC}/*)
 foreach(entry ${entries})
-  if(NOT EXISTS ${DST}/${entry})
+  exists_in_any_case("${DST}/${entry}" there)
+  if(NOT there)
     get_filename_component(dir ${DST}/${entry} DIRECTORY)
     file(MAKE_DIRECTORY ${dir})
     file(COPY_FILE ${SRC}/${entry} ${DST}/${entry})
     if(entry STREQUAL "Pendrova.ini")
       # file(READ) drops the carriage returns; the file goes back with the workstation's CR LF.
       file(READ ${DST}/${entry} ini)
-      set_folder_key(ini Path "${DST}" "The program folder")
+      set_folder_key(ini Path "${FOLDER}" "The program folder")
       if(JAVA_DIR)
         set_folder_key(ini Java "${JAVA_DIR}" "The java folder")
       endif()

@@ -101,20 +101,38 @@ void carrega_corrugado(Program& p)
     if (vb::Trim(f.cmb_referencia1.text).isEmpty())
         return;
 
+    // The fields come from the item's first line. Its lines may come in any order, so the range
+    // is the carton's count (of the first line whose volume text reads) from the lowest volume of
+    // that count any of its lines holds.
+    std::optional<NumerosVolume> faixa;
+    QList<NumerosVolume> volumes;
     if (const auto key = splitKey(f.cmb_referencia1.text)) {
+        bool preenchido = false;
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));
-            if (const CartonLayout* layout = layoutDoItem(c, *key, f.tem_departamento)) {
+            const CartonLayout* layout = layoutDoItem(c, *key, f.tem_departamento);
+            if (!layout)
+                continue;
+            if (!preenchido) {
                 fill(f, c, *layout);
-                break;
+                preenchido = true;
+            }
+            if (const auto v = numerosDoVolume(c.at(layout->volume))) {
+                volumes << *v;
+                if (!faixa)
+                    faixa = v;
             }
         }
     }
+    if (faixa)
+        for (const NumerosVolume& v : volumes)
+            if (v.segundo == faixa->segundo && v.primeiro < faixa->primeiro)
+                faixa->primeiro = v.primeiro;
 
     f.cmb_vol1.clear();
     f.cmb_vol2.clear();
-    // A range that is not two whole numbers gives no volumes, so nothing can be printed from it.
-    const auto faixa = numerosDoVolume(f.txtvolume.text);
+    // A carton none of whose volume texts is two whole numbers gives no volumes, so nothing can
+    // be printed from it.
     if (!faixa)
         return;
     for (int i = faixa->primeiro; i <= faixa->segundo; ++i) {

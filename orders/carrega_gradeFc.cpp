@@ -36,7 +36,7 @@ const FrenteLayout* frenteLayoutOf(qsizetype fields)
 
 void fill(MainForm& f, const QStringList& c, const FrenteLayout& l)
 {
-    f.txtcodigo.text = vb::Left(c.at(6), 7);
+    f.txtcodigo.text = modelCode(c.at(6));
     f.txtcor.text = c.at(1);
     f.txtdescricao.text = c.at(4);
     f.txtpreco.text = l.preco >= 0 ? c.at(l.preco) : QString();
@@ -71,12 +71,12 @@ void carrega_gradeFc(Program& p)
     f.pctimage.picture = Picture{};
     const auto key = splitKey(f.cmb_referencia.text);
     int matches = 0;
-    int semCelula = 0;
+    QStringList semCelula;
     if (key) {
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));
             const FrenteLayout* layout = frenteLayoutOf(c.size());
-            if (!layout || vb::Left(vb::Trim(c.at(6)), 7) != key->code || vb::Trim(c.at(4)) != key->description ||
+            if (!layout || modelCode(c.at(6)) != key->code || vb::Trim(c.at(4)) != key->description ||
                 vb::Trim(c.at(1)) != key->colour)
                 continue;
             if (matches == 0)
@@ -86,7 +86,7 @@ void carrega_gradeFc(Program& p)
                 f.Label7[k].caption = c.at(2);
                 f.txtnumero[k].text = c.at(0);
             } else {
-                ++semCelula;
+                semCelula << c.at(2);
             }
             ++matches;
         }

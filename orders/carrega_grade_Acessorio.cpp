@@ -10,7 +10,7 @@ namespace {
 void fill(MainForm& f, const QStringList& c)
 {
     const bool curta = c.size() == 8;  // no price, week suffix or promotion
-    f.txtcodigo.text = vb::Left(c.at(7), 7);
+    f.txtcodigo.text = modelCode(c.at(7));
     f.txtcor.text = c.at(1);
     f.txtdescricao.text = c.at(3);
     f.txtpreco.text = curta ? QString() : c.at(8);
@@ -27,7 +27,29 @@ void fill(MainForm& f, const QStringList& c)
         f.TXTPARES.locked = false;
 }
 
+// A line of a length the loader reads, with the key's code, description and colour.
+bool doItem(const QStringList& c, const KeyParts& key)
+{
+    const auto n = c.size();
+    return (n == 8 || n == 11 || n == 12 || n == 13) && modelCode(c.at(7)) == key.code &&
+           vb::Trim(c.at(3)) == key.description && vb::Trim(c.at(1)) == key.colour;
+}
+
 }  // namespace
+
+QList<QStringList> linhasDoAcessorio(const MainForm& f)
+{
+    QList<QStringList> linhas;
+    const auto key = splitKey(f.cmb_referencia.text);
+    if (vb::Trim(f.cmb_referencia.text).isEmpty() || !key)
+        return linhas;
+    for (const QString& line : f.List1.items) {
+        const QStringList c = vb::Split(line, QStringLiteral(";"));
+        if (doItem(c, *key))
+            linhas << c;
+    }
+    return linhas;
+}
 
 void carrega_grade_Acessorio(Program& p)
 {
@@ -42,15 +64,12 @@ void carrega_grade_Acessorio(Program& p)
     if (!key)
         return;
     int count = 0;
-    int semCelula = 0;
+    QStringList semCelula;
     bool placed = false;
     for (const QString& line : f.List1.items) {
         const QStringList c = vb::Split(line, QStringLiteral(";"));
         const auto n = c.size();
-        if (n != 8 && n != 11 && n != 12 && n != 13)
-            continue;
-        if (vb::Left(vb::Trim(c.at(7)), 7) != key->code || vb::Trim(c.at(3)) != key->description ||
-            vb::Trim(c.at(1)) != key->colour)
+        if (!doItem(c, *key))
             continue;
         if (count == 0) {
             fill(f, c);
@@ -66,7 +85,7 @@ void carrega_grade_Acessorio(Program& p)
             }
         }
         if (!placed)
-            ++semCelula;
+            semCelula << c.at(2);
         ++count;
     }
     warnGridFull(p, semCelula);

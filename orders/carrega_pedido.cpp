@@ -19,7 +19,7 @@ const QString kAtencao = QStringLiteral("ATENÇÃO!!!");
 // A line left out of the order, or a line kept whose quantity cannot be printed.
 struct SkippedLine {
     int number;  // line of the file, from 1
-    bool tooFewFields;
+    QString leftOut;     // why the line was left out; empty for a line kept
     QString tamanho;     // the size of a kept line, when its family has one
     QString quantidade;  // the quantity of a kept line, as the file holds it
 };
@@ -37,24 +37,24 @@ QString namedLines(const QList<const SkippedLine*>& lines, const std::function<Q
 }
 
 // The lines of a load left out or not printable, in words; empty when there are none. A line kept
-// with a quantity past the 16-bit range is part of the order; only its labels will not print.
+// with a quantity below 0 or past the 16-bit range is part of the order; only its labels will not
+// print.
 QString skippedText(const QString& fileName, const QList<SkippedLine>& skipped)
 {
     QList<const SkippedLine*> leftOut, notPrinted;
     for (const SkippedLine& s : skipped)
-        (s.tooFewFields ? leftOut : notPrinted).append(&s);
+        (!s.leftOut.isEmpty() ? leftOut : notPrinted).append(&s);
     QStringList parts;
     if (!leftOut.isEmpty())
         parts << QStringLiteral("Linhas ignoradas no arquivo ") + fileName + u':' +
-                     namedLines(leftOut, [](const SkippedLine&) -> QString {
-                         return QStringLiteral(": faltam campos");
-                     });
+                     namedLines(leftOut, [](const SkippedLine& s) -> QString { return QStringLiteral(": ") + s.leftOut; });
     if (!notPrinted.isEmpty())
         parts << QStringLiteral("Quantidades que não serão impressas no arquivo ") + fileName + u':' +
                      namedLines(notPrinted, [](const SkippedLine& s) -> QString {
                          const QString tamanho = vb::Trim(s.tamanho);
-                         const QString fora = QStringLiteral(": a quantidade ") + vb::Trim(s.quantidade) +
-                                              QStringLiteral(" passa do intervalo de -32768 a 32767");
+                         // Worded as the run's end names the same quantity.
+                         const QString fora = QStringLiteral(": a quantidade \"") + vb::Trim(s.quantidade) +
+                                              QStringLiteral("\" não é um número inteiro de 0 a 32767");
                          if (tamanho.isEmpty())
                              return fora + QStringLiteral(" e não será impressa");
                          return QStringLiteral(", tamanho ") + tamanho + fora +
@@ -181,13 +181,24 @@ void carrega_pedido(Program& p)
             continue;
         // A line the loaders cannot read whole is left out rather than half shown.
         if (fields.size() < family->minFields) {
-            skipped.append({n + 1, true, {}, {}});
+            skipped.append({n + 1, QStringLiteral("faltam campos"), {}, {}});
+            continue;
+        }
+        // Nor is one of a length no item loader reads: listed, it would be an item that prints
+        // nothing.
+        if (!readableLength(*family, fields.size())) {
+            skipped.append({n + 1,
+                            QStringLiteral("tem %1 campos, e as linhas deste arquivo têm %2 campos")
+                                .arg(fields.size())
+                                .arg(qs(family->lengthsText)),
+                            {}, {}});
             continue;
         }
         // Every number is a quantity; a fraction is rounded where a whole number is needed. Only
-        // one past the 16-bit range cannot be printed, and the line still belongs to the order.
-        if (!wholeQuantity(fields.at(0)))
-            skipped.append({n + 1, false, family->letter == "A" ? fields.at(2) : QString(), fields.at(0)});
+        // one below 0 or past the 16-bit range cannot be printed, and the line still belongs to
+        // the order.
+        if (const auto q = wholeQuantity(fields.at(0)); !q || *q < 0)
+            skipped.append({n + 1, {}, family->letter == "A" ? fields.at(2) : QString(), fields.at(0)});
 
         QString key;
         if (family->letter == "A")
@@ -198,8 +209,8 @@ void carrega_pedido(Program& p)
             key = corrugadoKey(fields, f.tem_departamento);
         if (family->carton)
             f.lsteanpack.addItem(packEntry(fields, f.tem_departamento));
-        if (!listed.contains(key)) {
-            listed.insert(key);
+        if (const QString item = sameItem(key); !listed.contains(item)) {
+            listed.insert(item);
             referencias.addItem(key);
         }
         f.List1.addItem(collapsed);

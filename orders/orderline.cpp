@@ -14,6 +14,15 @@ const Family* familyOf(const QString& tipo)
     return nullptr;
 }
 
+bool readableLength(const Family& family, qsizetype fields)
+{
+    if (family.carton)
+        return cartonLayoutOf(static_cast<int>(fields), false) || cartonLayoutOf(static_cast<int>(fields), true);
+    if (family.letter == "C")
+        return fields == 8 || (fields >= 11 && fields <= 13);
+    return fields >= 10 && fields <= 13;
+}
+
 QString collapseBlanks(const QString& line)
 {
     static const QString runs[] = {QStringLiteral("     "), QStringLiteral("    "), QStringLiteral("   "),
@@ -49,9 +58,11 @@ static QString joinKey(const QString& a, const QString& b, const QString& c)
     return key;
 }
 
-QString frenteKey(const QStringList& f) { return joinKey(vb::Left(f.at(6), 7), f.at(4), f.at(1)); }
+QString modelCode(const QString& field) { return vb::Left(vb::Trim(field), 7); }
 
-QString acessorioKey(const QStringList& f) { return joinKey(vb::Left(f.at(7), 7), f.at(3), f.at(1)); }
+QString frenteKey(const QStringList& f) { return joinKey(modelCode(f.at(6)), f.at(4), f.at(1)); }
+
+QString acessorioKey(const QStringList& f) { return joinKey(modelCode(f.at(7)), f.at(3), f.at(1)); }
 
 QString corrugadoKey(const QStringList& f, bool temDepartamento)
 {
@@ -62,6 +73,15 @@ QString packEntry(const QStringList& f, bool temDepartamento)
 {
     const int volume = cartonVolumeField(static_cast<int>(f.size()), temDepartamento);
     return f.at(2) + u'|' + f.at(6) + u'|' + f.at(volume);
+}
+
+QString sameItem(const QString& key)
+{
+    const QStringList parts = vb::Split(key, QStringLiteral("|"));
+    QStringList trimmed;
+    for (const QString& part : parts)
+        trimmed << vb::Trim(part);
+    return trimmed.join(u'|');
 }
 
 std::optional<KeyParts> splitKey(const QString& key)

@@ -15,14 +15,18 @@ struct Family {
     bool carton;                     // Frame3 and cmb_referencia1 instead of Frame1 and cmb_referencia
     std::string_view frame1Caption;  // empty: Frame1 keeps its caption
     int minFields;                   // a data line with fewer fields cannot give its key
+    std::string_view lengthsText;    // the field counts the family's item loader reads, in words
 };
 
 inline constexpr Family kFamilies[] = {
-    {"Frente de Caixa", "A", "FRENTE", false, "Caixa / Oculta", 7},
-    {"Oculta", "A", "FRENTE", false, "Caixa / Oculta", 7},
-    {"Corrugado", "B", "CORRUGADO", true, "", 13},
-    {"Acessório", "C", "ACESSORIO", false, "Acessório", 8},
+    {"Frente de Caixa", "A", "FRENTE", false, "Caixa / Oculta", 7, "de 10 a 13"},
+    {"Oculta", "A", "FRENTE", false, "Caixa / Oculta", 7, "de 10 a 13"},
+    {"Corrugado", "B", "CORRUGADO", true, "", 13, "de 13 a 17 ou 162"},
+    {"Acessório", "C", "ACESSORIO", false, "Acessório", 8, "8, 11, 12 ou 13"},
 };
+
+// Whether the family's item loader reads a line of this many fields.
+bool readableLength(const Family& family, qsizetype fields);
 
 // The family of a label type, exact text; nothing for a type the list never offers.
 const Family* familyOf(const QString& tipo);
@@ -35,7 +39,12 @@ QString collapseBlanks(const QString& line);
 // lie in the 16-bit range; nothing for a text that is no number or a number outside that range.
 std::optional<int> wholeQuantity(const QString& text);
 
-// Key parts joined by " | ", taken from the collapsed line's fields untrimmed.
+// The model code of a product code field: its first 7 characters after the blanks around it, so
+// a code exported with a leading blank is still its item's.
+QString modelCode(const QString& field);
+
+// Key parts joined by " | ", taken from the collapsed line's fields untrimmed (the code part as
+// modelCode gives it).
 QString frenteKey(const QStringList& f);
 QString acessorioKey(const QStringList& f);
 QString corrugadoKey(const QStringList& f, bool temDepartamento);
@@ -43,6 +52,10 @@ QString corrugadoKey(const QStringList& f, bool temDepartamento);
 // Master code, pack code and volume joined by "|"; the volume comes from the field the carton
 // loader reads it from for this line's layout.
 QString packEntry(const QStringList& f, bool temDepartamento);
+
+// What makes two keys one item: the loaders compare trimmed parts, so keys that differ only by
+// blanks around a part name the same lines and are listed once.
+QString sameItem(const QString& key);
 
 // The three parts of a reference key; nothing when the text splits into fewer than three.
 struct KeyParts {

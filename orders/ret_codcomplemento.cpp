@@ -1,5 +1,6 @@
 #include "orders/ret_codcomplemento.h"
 
+#include "orders/orderline.h"
 #include "platform/vb.h"
 #include "settings/ean.h"
 
@@ -14,9 +15,22 @@ struct CodeLayout {
 constexpr CodeLayout kFrente{1, 4, 6, 2, 5, 6};
 constexpr CodeLayout kAcessorio{1, 3, 7, -1, 6, 7};
 
+// The box-front layouts the grid reads: a line of another length never gets a cell, so its codes
+// would be some other cell's.
+bool frenteLength(qsizetype fields) { return fields >= 10 && fields <= 13; }
+
 }  // namespace
 
-void ret_codcomplemento(Program& p, const QString& m_numero)
+int vezDoTamanho(const MainForm& f, int celula)
+{
+    int vez = 0;
+    for (int k = 0; k < celula && k < MainForm::kSizeCells; ++k)
+        if (f.Label7[k].caption == f.Label7[celula].caption)
+            ++vez;
+    return vez;
+}
+
+void ret_codcomplemento(Program& p, const QString& m_numero, int vez)
 {
     MainForm& f = p.form;
     f.lblbarra.caption.clear();
@@ -25,7 +39,8 @@ void ret_codcomplemento(Program& p, const QString& m_numero)
     const auto tamanho = vb::parseNumber(m_numero);
     if (!tamanho)
         return;
-    const CodeLayout& l = *tamanho != 0 ? kFrente : kAcessorio;
+    const bool pedidoFrente = f.tipo_arquivo == QStringLiteral("A");
+    const CodeLayout& l = *tamanho != 0 || pedidoFrente ? kFrente : kAcessorio;
     const int lastField = std::max({l.cor, l.descricao, l.codigo, l.tamanho, l.ean, l.master});
 
     const QString cor = vb::Trim(f.txtcor.text);
@@ -34,10 +49,12 @@ void ret_codcomplemento(Program& p, const QString& m_numero)
     for (const QString& line : f.List1.items) {
         const QStringList c = vb::Split(line, QStringLiteral(";"));
         // A line of another family may be shorter than this layout; it cannot be the one.
-        if (c.size() <= lastField)
+        if (c.size() <= lastField || (pedidoFrente && !frenteLength(c.size())))
             continue;
         if (cor != vb::Trim(c.at(l.cor)) || descricao != vb::Trim(c.at(l.descricao)) ||
-            codigo != vb::Trim(vb::Left(c.at(l.codigo), 7)) || (l.tamanho >= 0 && c.at(l.tamanho) != m_numero))
+            codigo != modelCode(c.at(l.codigo)) || (l.tamanho >= 0 && c.at(l.tamanho) != m_numero))
+            continue;
+        if (vez-- > 0)
             continue;
         f.lblbarra.caption = vb::Trim(c.at(l.ean));
         f.lblmaster.caption = vb::Trim(c.at(l.master));

@@ -4,12 +4,15 @@
 #include "platform/filesystem.h"
 
 
+#include <cerrno>
 #include <cups/cups.h>
 #include <memory>
 
 namespace printserver {
 
 const QString kNoAnswer = QStringLiteral("o servidor de impressão não responde");
+const QString kNotRunning =
+    QStringLiteral("nenhum servidor de impressão está funcionando (o serviço CUPS está parado ou não está instalado)");
 
 namespace {
 
@@ -23,11 +26,21 @@ class Connection {
 public:
     Connection()
     {
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kWaitMs, nullptr);
-        if (http_)
-            httpSetTimeout(http_, kWaitMs / 1000.0, &Connection::gaveUp, this);
-        else
-            silent_ = true;
+        // Made first and connected after, so that a failed connect leaves its reason behind.
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr);
+        if (!http_) {
+            problem_ = kNoAnswer;  // the server's name is not known
+            return;
+        }
+        if (httpReconnect2(http_, kWaitMs, nullptr) != 0) {
+            // libcups says EHOSTDOWN when every address refused at once: nothing listens there, as
+            // where no cupsd runs. Otherwise something took the connection and never answered.
+            problem_ = httpError(http_) == EHOSTDOWN ? kNotRunning : kNoAnswer;
+            httpClose(http_);
+            http_ = nullptr;
+            return;
+        }
+        httpSetTimeout(http_, kWaitMs / 1000.0, &Connection::gaveUp, this);
     }
     ~Connection()
     {
@@ -38,13 +51,14 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     http_t* http() const { return http_; }
-    // Whether a wait ran out, or the server could not be reached at all.
-    bool silent() const { return silent_; }
+    // Why the server cannot be talked to (a wait ran out, or it could not be reached); empty
+    // while it answers.
+    const QString& problem() const { return problem_; }
 
 private:
     static int gaveUp(http_t* http, void* self)
     {
-        static_cast<Connection*>(self)->silent_ = true;
+        static_cast<Connection*>(self)->problem_ = kNoAnswer;
         // The server has had its chance: whatever the library tries next on this connection
         // fails at once instead of waiting again.
         httpSetTimeout(http, 0.001, &Connection::gaveUp, self);
@@ -52,7 +66,7 @@ private:
     }
 
     http_t* http_ = nullptr;
-    bool silent_ = false;
+    QString problem_;
 };
 
 QByteArray queueName(const QString& queue)
@@ -73,8 +87,8 @@ void addQueue(ipp_t* request, const QString& queue)
 
 QString problemOn(Connection& server, const QString& queue)
 {
-    if (server.silent())
-        return kNoAnswer;
+    if (!server.problem().isEmpty())
+        return server.problem();
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     addQueue(request, queue);
     static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state"};
@@ -82,10 +96,10 @@ QString problemOn(Connection& server, const QString& queue)
     ipp_t* response = cupsDoRequest(server.http(), request, "/");
     const ipp_status_t status = cupsLastError();
     const QString said = QString::fromUtf8(cupsLastErrorString());
-    if (server.silent() || !response || status > IPP_STATUS_OK_CONFLICTING) {
+    if (!server.problem().isEmpty() || !response || status > IPP_STATUS_OK_CONFLICTING) {
         ippDelete(response);
-        if (server.silent())
-            return kNoAnswer;
+        if (!server.problem().isEmpty())
+            return server.problem();
         if (status == IPP_STATUS_ERROR_NOT_FOUND)
             return kGone;
         return QStringLiteral("o servidor de impressão não informou o estado da fila (%1)").arg(said);
@@ -129,8 +143,8 @@ QString handOverOn(Connection& server, const QString& queue, const QString& pdfF
     const bool taken = response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
     const QString refused = QString::fromUtf8(cupsLastErrorString());
     ippDelete(response);
-    if (server.silent())
-        return kNoAnswer;
+    if (!server.problem().isEmpty())
+        return server.problem();
     if (taken)
         return {};
     // The queue's own state names the cause best: it may have gone or stopped taking jobs.
@@ -146,14 +160,14 @@ Queues queues()
     return beside::onWorker([] {
         Queues out;
         Connection server;
-        if (server.silent()) {
-            out.problem = kNoAnswer;
+        if (!server.problem().isEmpty()) {
+            out.problem = server.problem();
             return out;
         }
         cups_dest_t* dests = nullptr;
         const int count = cupsGetDests2(server.http(), &dests);
-        if (server.silent())
-            out.problem = kNoAnswer;
+        if (!server.problem().isEmpty())
+            out.problem = server.problem();
         else
             for (int i = 0; i < count; ++i) {
                 QString name = QString::fromUtf8(dests[i].name);

@@ -10,17 +10,20 @@
 // serving its events, so the window stays painted.
 namespace printserver {
 
-// The reason given when the server does not answer in time, or cannot be reached.
+// The reason given when the server takes the connection but does not answer in time (a hung or
+// stopped cupsd), or its name is not known.
 extern const QString kNoAnswer;
+// The reason given when nothing listens where the server should be: no cupsd runs.
+extern const QString kNotRunning;
 
 struct Queues {
     // Each queue, or "queue/instance" for an instance the user's options define.
     QStringList names;
     QString defaultName;
-    // Why there are none: the server did not answer.
+    // Why there are none: the server did not answer, or none runs.
     QString problem;
 };
-// The queues the server offers; none when it does not answer.
+// The queues the server offers; none when it does not answer or none runs.
 Queues queues();
 
 // What keeps a queue from taking a job now, in the operator's words; empty when nothing.

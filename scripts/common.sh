@@ -14,6 +14,7 @@ PACKAGES=(
   poppler-utils fonts-liberation fonts-crosextra-carlito
   cups libcups2-dev printer-driver-cups-pdf
   libxcb1-dev xvfb openbox x11-utils xdotool
+  desktop-file-utils
 )
 
 # On a fresh machine the system's own updates often hold the package lock for a while: apt-get
@@ -82,17 +83,27 @@ configure() {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }
 
-# Builds the given targets (all when none). ninja numbers its steps [n/N]; a last line says how
-# many there were.
+# Passes ninja's output on line by line as each line arrives, and writes the number of build
+# steps (ninja numbers them [n/N]) into the file $1. Bash's read takes a pipe a byte at a time;
+# Debian's awk (mawk) would hold the lines back until a block of them had come.
+build_filter() {
+  local line steps=0 step='^\[[0-9]+/([0-9]+)\]'
+  while IFS= read -r line || [ -n "$line" ]; do
+    printf '%s\n' "$line"
+    if [[ $line =~ $step ]] && [[ $line != *"Re-checking globbed"* && $line != *"Re-running CMake"* ]]; then
+      steps=${BASH_REMATCH[1]}
+    fi
+  done
+  echo "$steps" >"$1"
+}
+
+# Builds the given targets (all when none); a last line says how many steps there were.
 build() {
   configure
   local targets=() count rc=0
   [ $# -eq 0 ] || targets=(--target "$@")
   count=$(mktemp)
-  cmake --build "$BUILD" "${targets[@]}" -- -j"$JOBS" | awk -v count="$count" '
-    { print; fflush() }
-    /^\[[0-9]+\/[0-9]+\]/ && !/Re-checking globbed|Re-running CMake/ { split(substr($1, 2), n, "/"); steps = n[2] + 0 }
-    END { print steps + 0 > count }' || rc=$?
+  cmake --build "$BUILD" "${targets[@]}" -- -j"$JOBS" | build_filter "$count" || rc=$?
   [ "$rc" -eq 0 ] && echo "Built ${*:-every target}: $(cat "$count") build steps."
   rm -f "$count"
   return "$rc"

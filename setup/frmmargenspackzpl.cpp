@@ -29,7 +29,7 @@ void FrmMargensPackZPL::testPrint()
     MainForm& f = p_.form;
     Globals& g = p_.g;
     if (!testemargens::readyToPrint(p_, *this) || !testemargens::windowShowsType(p_, {QStringLiteral("Corrugado")}) ||
-        !corrugadoTemVolumes(p_))
+        !corrugadoTemVolumes(p_) || !orderNumberPresent(p_))
         return;
 
     PrintRun run(p_, {kCartonHeight},

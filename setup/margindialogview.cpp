@@ -169,7 +169,7 @@ void MarginDialogView::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-MarginEdit::MarginEdit(MarginDialog& model, int box, QWidget* parent) : QLineEdit(parent), model_(model), box_(box)
+MarginEdit::MarginEdit(MarginDialog& model, int box, QWidget* parent) : TextBoxEdit(parent), model_(model), box_(box)
 {
     if (const int limit = model_.boxes()[static_cast<size_t>(box_)].maxLength; limit > 0)
         setValidator(new TypedLength(limit, before_, this));
@@ -185,9 +185,11 @@ void MarginEdit::showText(const QString& text)
 
 // The character code a key press gives the box's handler, as the workstation's keyboard gives
 // it: Backspace, Enter and Escape, Ctrl with a letter as 1 to 26, a typed character; 0 for a key
-// that types nothing (arrows, Delete, Tab), which the line edit handles itself.
+// that types nothing (arrows, Delete, Tab, Alt with a digit), which the text box handles itself.
 static int16_t typedCode(const QKeyEvent& e)
 {
+    if (isAccessKeyStroke(e))
+        return 0;
     switch (e.key()) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Return:
@@ -209,7 +211,7 @@ void MarginEdit::keyPressEvent(QKeyEvent* event)
 {
     const int16_t code = typedCode(*event);
     if (code == 0) {
-        QLineEdit::keyPressEvent(event);
+        TextBoxEdit::keyPressEvent(event);
         return;
     }
     // A dropped key is taken here, so that neither a paste nor the dialog's Escape follows it.
@@ -217,7 +219,7 @@ void MarginEdit::keyPressEvent(QKeyEvent* event)
     if (kept == 0)
         return;
     if (kept == code) {
-        QLineEdit::keyPressEvent(event);
+        TextBoxEdit::keyPressEvent(event);
         return;
     }
     insert(QString(QChar(static_cast<char16_t>(kept))));
@@ -225,7 +227,7 @@ void MarginEdit::keyPressEvent(QKeyEvent* event)
 
 void MarginEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    TextBoxEdit::focusInEvent(event);
     MarginBox& b = model_.boxes()[static_cast<size_t>(box_)];
     b.box.text = text();
     model_.GotFocus(box_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "setup/margindialog.h"
+#include "widgets/controlwidgets.h"
 
 #include <QDialog>
 #include <QFont>
@@ -52,7 +53,7 @@ private:
 // A margin box: the model's key filter on typed characters, its selection on entry and its
 // length limit. The limit holds for what the operator types or pastes, not for text the dialog
 // shows: a stored margin longer than the limit shows whole and may only get shorter.
-class MarginEdit : public QLineEdit {
+class MarginEdit : public TextBoxEdit {
     Q_OBJECT
 public:
     MarginEdit(MarginDialog& model, int box, QWidget* parent);

@@ -1,11 +1,14 @@
 #include "setup/qtfolderpicker.h"
 
+#include "widgets/keyboardreturn.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -31,7 +34,7 @@ public:
 
 QString QtFolderPicker::browse(Owner owner, const QString& title, const QString& start)
 {
-    QWidget* parent = owner ? QWidget::find(static_cast<WId>(owner)) : nullptr;
+    const QPointer<QWidget> parent = owner ? QWidget::find(static_cast<WId>(owner)) : nullptr;
     const QString local = QDir::fromNativeSeparators(start.trimmed());
     const QString at = !local.isEmpty() && QFileInfo(local).isDir()
                            ? local
@@ -44,7 +47,12 @@ QString QtFolderPicker::browse(Owner owner, const QString& title, const QString&
     // while the printer-parameters dialog is.
     if (parent)
         dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted)
+    const int answer = dialog.exec();
+    // Left alone, the window manager gives the keyboard to the main window, not to the dialog
+    // the browser came from.
+    if (parent && parent->isVisible())
+        giveBackKeyboard(parent);
+    if (answer != QDialog::Accepted)
         return {};
     const QString folder = dialog.selectedFiles().value(0);
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);

@@ -75,7 +75,7 @@ int firstPrintableSize(Program& p, printrun::UnprintedLabels& unprinted)
     for (int i = 0; i < MainForm::kSizeCells; ++i) {
         if (vb::Trim(f.txtnumero[i].text).isEmpty())
             continue;
-        tryStep([&] { ret_codcomplemento(p, f.Label7[i].caption); });
+        tryStep([&] { ret_codcomplemento(p, f.Label7[i].caption, vezDoTamanho(f, i)); });
         if (!f.lblbarra.caption.isEmpty())
             return i;
         passedOver.append({printrun::sizeLabel(f.Label7[i].caption), QString(),

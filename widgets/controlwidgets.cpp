@@ -29,6 +29,22 @@ void CommandPushButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+bool isAccessKeyStroke(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers m = event.modifiers();
+    const QString text = event.text();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint();
+}
+
+void TextBoxEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isAccessKeyStroke(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TextBoxEdit::focusInEvent(QFocusEvent* event)
 {
     switch (event->reason()) {

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class QKeyEvent;
+
 // Widgets that take the keyboard as the workstation's controls did, for the main window and the
 // dialogs alike.
 
@@ -20,8 +22,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Alt with a key that types (a letter, a digit), Ctrl not held. On the workstation such a key
+// goes to the access keys alone: where no visible button takes it, it types nothing and picks no
+// list item. Ctrl+Alt still types, as AltGr does there.
+bool isAccessKeyStroke(const QKeyEvent& event);
+
 // A text box: coming in by Tab selects nothing of its own (Qt would select the whole text); the
-// caret stays where it was. Only the handlers that select on entry select.
+// caret stays where it was. Only the handlers that select on entry select. Alt with a letter
+// types nothing (Qt would type the letter).
 class TextBoxEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,4 +37,5 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/vb.h"
 
+#include <QSet>
 #include <algorithm>
 
 EntradaPack entradaPack(const QString& item)
@@ -55,6 +56,39 @@ QMap<int, QString> codigosDoCorrugado(const MainForm& form)
             codigos.insert(*volume, entrada->codigo);
     }
     return codigos;
+}
+
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim)
+{
+    QList<LinhaForaDoCorrugado> fora;
+    const QString max = vb::Trim(form.lblmax.caption);
+    const auto ultimo = numeroVolume(max);
+    QSet<int> impressos;
+    for (const int linha : linhasDoCorrugado(form)) {
+        const auto entrada = entradaNaPosicao(form.lsteanpack, linha);
+        if (!entrada)
+            continue;
+        const auto numeros = numerosDoVolume(entrada->volume);
+        const QString deste = QStringLiteral("volume ") + entrada->volume;
+        if (!numeros) {
+            fora.append({deste, entrada->codigo,
+                         QStringLiteral("o volume da linha (\"") + entrada->volume +
+                             QStringLiteral("\") não é um número de volume e o total de volumes")});
+        } else if (!ultimo || numeros->segundo != *ultimo) {
+            fora.append({deste, entrada->codigo,
+                         QStringLiteral("esta linha é de um corrugado de ") + QString::number(numeros->segundo) +
+                             QStringLiteral(" volumes, e o item mostrado tem ") + max});
+        } else if (numeros->primeiro > numeros->segundo) {
+            fora.append({deste, entrada->codigo, QStringLiteral("o volume passa do total de volumes")});
+        } else if (numeros->primeiro >= inicio && numeros->primeiro <= fim) {
+            if (impressos.contains(numeros->primeiro))
+                fora.append({deste, entrada->codigo,
+                             QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu com o "
+                                            "código da primeira linha")});
+            impressos.insert(numeros->primeiro);
+        }
+    }
+    return fora;
 }
 
 QString codigoDoVolume(const MainForm& form, int volume) { return codigosDoCorrugado(form).value(volume); }

@@ -34,6 +34,16 @@ QString imagemQr(const QString& codigo);
 // same master code, gives nothing here.
 QMap<int, QString> codigosDoCorrugado(const MainForm& form);
 
+// A line of the carton on show that a run of volumes leaves out, and why: a second line of one
+// volume (the first line's code prints), a volume text of another count, past its count, or
+// unreadable. Lines of volumes the operator did not choose are not among them.
+struct LinhaForaDoCorrugado {
+    QString volume;  // "volume 2/3", as the line gives it
+    QString codigo;  // its pack code
+    QString motivo;
+};
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim);
+
 // The pack code of one volume of the carton on show, as codigosDoCorrugado gives it; empty when
 // no entry of the carton has that volume.
 QString codigoDoVolume(const MainForm& form, int volume);

@@ -157,7 +157,7 @@ bool corrugadoTemVolumes(Program& p)
     return false;
 }
 
-void Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QString& /*m_pedido*/,
+bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QString& /*m_pedido*/,
                   const QString& /*m_master*/, const QString& /*m_fornecedor*/, const QString& /*m_descricao*/,
                   const QString& m_cor, QString& m_codigo, const QString& /*m_grade*/, const QString& /*m_qte*/,
                   const QString& m_total, int16_t m_inicio, int16_t m_fim, const QString& /*m_semana*/)
@@ -169,13 +169,13 @@ void Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
     // volumes are those of the carton's own item, looked up once for the run.
     const QMap<int, QString> codigos = codigosDoCorrugado(f);
     if (!volumesComCodigo(p, codigos, m_inicio, m_fim))
-        return;
+        return false;
     // Held until the last page has read its image: another copy of the program would otherwise
     // delete the images, or make its own, between the generation and the pages.
     QrTurn vez(p.ws.files);
     if (!vez.held()) {
         QrTurn::tellBusy(p);
-        return;
+        return false;
     }
     auto erroQr = [&] {
         vez.release();
@@ -183,13 +183,13 @@ void Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
     };
     if (!Gera_QrCode(p, vez, FaixaVolumes{m_inicio, m_fim})) {
         erroQr();
-        return;
+        return false;
     }
     auto imagemDoVolume = [&](int v) { return imagemDoCodigo(p.ws.files, codigos.value(v)); };
     for (int v = m_inicio; v <= m_fim; ++v)
         if (imagemDoVolume(v).isNull()) {
             erroQr();
-            return;
+            return false;
         }
 
     QString linha1, linha2;
@@ -231,12 +231,12 @@ void Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
     for (int v = m_inicio; v <= m_fim; ++v) {
         // A printer that lost the document takes no more pages; the caller reports it.
         if (impressora && impressora->failed())
-            break;
+            return false;
         // An image that went away since the check stops the run before its page.
         const Picture qr = imagemDoVolume(v);
         if (qr.isNull()) {
             erroQr();
-            break;
+            return false;
         }
         m_codigo = codigos.value(v);
         const QString volume = textoVolume(v, f.lblmax.caption, m_fim);
@@ -321,4 +321,5 @@ void Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             imprime([&](Printer& pr) { pr.filledBox(Ox + r.x1, Oy + r.y1, Ox + r.x2, Oy + r.y2); });
         imprime([](Printer& pr) { pr.newPage(); });
     }
+    return true;
 }

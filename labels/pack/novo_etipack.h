@@ -10,7 +10,8 @@
 // Prints nothing, and says why, when a volume of the carton has no usable pack code or its QR
 // image could not be made.
 // m_cd and m_codigo are working variables; the rest of the carton is read from the window.
-void Novo_EtiPack(Program& p, const QString& M_TIPO, QString& m_cd, const QString& m_pedido, const QString& m_master,
+// True when every volume's page was drawn.
+bool Novo_EtiPack(Program& p, const QString& M_TIPO, QString& m_cd, const QString& m_pedido, const QString& m_master,
                   const QString& m_fornecedor, const QString& m_descricao, const QString& m_cor, QString& m_codigo,
                   const QString& m_grade, const QString& m_qte, const QString& m_total, int16_t m_inicio,
                   int16_t m_fim, const QString& m_semana);

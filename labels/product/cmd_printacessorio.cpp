@@ -42,7 +42,7 @@ bool printSizes(Program& p, SizeLayout layout, UnprintedLabels& unprinted)
         const QString label = sizeLabel(tamanho);
         // A quantity 0 asks for nothing: such a cell is never named.
         const bool asks = asksForLabels(typed, hidden);
-        tryStep([&] { ret_codcomplemento(p, tamanho); });
+        tryStep([&] { ret_codcomplemento(p, tamanho, vezDoTamanho(f, i)); });
         if (!hidden) {
             if (f.lblbarra.caption.isEmpty()) {
                 if (asks)
@@ -87,6 +87,8 @@ bool printBoxFront(Program& p)
         return false;
     if (vb::Trim(f.txtdescricao.text).isEmpty())
         showSelectItem(p);
+    if (f.Frame2.visible && !orderNumberPresent(p))
+        return false;
     g.coluna_etiqueta = 1;
     // The height set before the user paper stays in force: every page is one 40 x 45 row.
     PrintRun run(p, {kBoxFrontHeight, true}, [&] { readMargins(p, kBoxFrontMargins); });
@@ -110,6 +112,8 @@ bool printHidden(Program& p)
         p.ws.messages.show(QStringLiteral("Quantidade de Etiquetas Ocultas - Inválida"), mb::OKOnly | mb::Exclamation);
         return false;
     }
+    if (f.Frame2.visible && !orderNumberPresent(p))
+        return false;
     g.coluna_etiqueta = 1;
     PrintRun run(p, {k40x20Height}, [&] { readMargins(p, kHiddenMargins); });
     if (!run.began())
@@ -149,6 +153,14 @@ bool printAccessory(Program& p)
                                       *qte, QString(f.txtbandeira.text), QString(f.txtsemana.text),
                                       QString(f.txtpromocao.text));
         });
+    // The label is the first line's: its total and its EAN. The item's other lines that ask for
+    // labels print none of their own.
+    const QList<QStringList> linhas = linhasDoAcessorio(f);
+    for (qsizetype i = 1; i < linhas.size(); ++i)
+        if (asksForLabels(linhas[i].at(0), false))
+            unprinted.append({item + QStringLiteral(", tamanho ") + vb::Trim(linhas[i].at(2)), vb::Trim(linhas[i].at(6)),
+                              QStringLiteral("só a primeira linha do item é impressa: o Total de Itens e o EAN das "
+                                             "etiquetas são os dela")});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "labels/product/print_paths.h"
 
+#include "labels/pack/codigopack.h"
 #include "labels/pack/etipack.h"
 #include "labels/pack/novo_etipack.h"
 #include "labels/product/eti100_40_1.h"
@@ -24,7 +25,7 @@ bool printCartonPath(Program& p)
         showInvalidCode(p);
         return false;
     }
-    if (!corrugadoTemVolumes(p))
+    if (!corrugadoTemVolumes(p) || !orderNumberPresent(p))
         return false;
     PrintRun run(p, {kCartonHeight}, [&] { readMargins(p, kPackMargins); });
     if (!run.began())
@@ -43,8 +44,11 @@ bool printCartonPath(Program& p)
         QString semana = f.txtsemana1.text;
         if (f.pack_novo) {
             QString codigo = f.txtean.text;
-            Novo_EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo, grade, qte, total,
-                         inicio, fim, semana);
+            // The carton's lines that printed no label of their own are named after the run.
+            if (Novo_EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo, grade, qte,
+                             total, inicio, fim, semana))
+                for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(f, inicio, fim))
+                    run.unprinted().append({l.volume, l.codigo, l.motivo});
         } else {
             QString codigo = f.txtean.visible ? f.txtean.text : f.txtprepack.text;
             EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo, grade, qte, total,
@@ -83,7 +87,7 @@ bool print100x40Branch(Program& p)
         if (vb::Trim(typed).isEmpty())
             continue;
         const QString label = sizeLabel(f.Label7[i].caption);
-        tryStep([&] { ret_codcomplemento(p, f.Label7[i].caption); });
+        tryStep([&] { ret_codcomplemento(p, f.Label7[i].caption, vezDoTamanho(f, i)); });
         if (f.lblbarra.caption.isEmpty()) {
             if (asksForLabels(typed, false))
                 unprinted.append({label, QString(), missingCodesReason(p, f.Label7[i].caption)});

@@ -45,7 +45,10 @@ bool PrintRun::end()
     beside::dropPendingInput();
     busy_.reset();
     tellFailedDocument(p_, d);
-    tellUnprinted(p_, unprinted_);
+    // A document thrown away printed nothing: naming some labels as left out would say the others
+    // printed.
+    if (d.whole)
+        tellUnprinted(p_, unprinted_);
     return d.whole;
 }
 

@@ -83,7 +83,9 @@ EndedDocument endDocument(Program& p)
 void tellFailedDocument(Program& p, const EndedDocument& d)
 {
     if (!d.whole)
-        p.ws.messages.show(QStringLiteral("Não foi possível imprimir na impressora \"%1\": %2").arg(d.printer, d.reason),
+        p.ws.messages.show(QStringLiteral("Não foi possível imprimir na impressora \"%1\": %2\nNenhuma etiqueta foi "
+                                          "impressa.")
+                               .arg(d.printer, d.reason),
                            mb::OKOnly | mb::Critical);
 }
 
@@ -175,7 +177,11 @@ bool asksForLabels(const QString& typed, bool doubled)
     return !count || *count != 0 || !typedZero(typed);
 }
 
-QString sizeLabel(const QString& caption) { return QStringLiteral("tamanho ") + vb::Trim(caption); }
+QString sizeLabel(const QString& caption)
+{
+    const QString size = vb::Trim(caption);
+    return QStringLiteral("tamanho ") + (size.isEmpty() ? QStringLiteral("(em branco)") : size);
+}
 
 QString missingCodesReason(Program& p, const QString& caption)
 {
@@ -206,6 +212,16 @@ void tellUnprinted(Program& p, const UnprintedLabels& unprinted)
         text += QStringLiteral(": ") + u.reason;
     }
     p.ws.messages.show(text, mb::OKOnly | mb::Exclamation);
+}
+
+bool orderNumberPresent(Program& p)
+{
+    if (!vb::Trim(p.form.txtarquivo.text).isEmpty())
+        return true;
+    p.ws.messages.show(QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do pedido. Digite o "
+                                      "número do Pedido e imprima de novo. Nenhuma etiqueta foi impressa."),
+                       mb::OKOnly | mb::Exclamation);
+    return false;
 }
 
 bool colourAccepted(Program& p, const QString& cor)

@@ -134,6 +134,10 @@ bool logosPresent(Program& p);
 void showSelectItem(Program& p);
 void showInvalidCode(Program& p);
 
+// The carton and the order header print the number in "Pedido"; one blanked after the load would
+// leave them with "Pedido:" alone. False, after saying so, when it is blank.
+bool orderNumberPresent(Program& p);
+
 // codigo_marca from the first character of LBLMERVALK: "O" only for "O".
 void setBrandLetter(Program& p);
 

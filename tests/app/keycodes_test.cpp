@@ -33,6 +33,11 @@ TEST(KeyCodesTest, KeyDownAndKeyPressCodesOfQtKeys)
         /* 17 */ {Qt::Key_Shift, Qt::ShiftModifier, QString(), 16, 0},
         /* 18 */ {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), 27, 27},
         /* 19 */ {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 32, ' '},
+        // Alt with a key that types (no button took it) types nothing; Ctrl+Alt is AltGr and types.
+        /* 20 */ {Qt::Key_I, Qt::AltModifier, QStringLiteral("i"), 'I', 0},
+        /* 21 */ {Qt::Key_5, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("%"), '5', 0},
+        /* 22 */ {Qt::Key_E, Qt::AltModifier | Qt::ControlModifier, QStringLiteral("€"), 'E', 0x80},
+        /* 23 */ {Qt::Key_Return, Qt::AltModifier, QStringLiteral("\r"), 13, 13},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         const auto& r = rows[i];

@@ -88,7 +88,9 @@ TEST_F(WindowTest, AnItemOfTwoHundredLinesIsToldOnceForItsLinesPastTheGrid)
     EXPECT_EQ(focusName(), QStringLiteral("cmbtipo"));
     EXPECT_EQ(t->messages.texts(),
               QStringList{QStringLiteral("Erro ao Preencher Dados.. Contate a Pendrova e comunique o Erro no Pedido "
-                                         "700002\n186 linha(s) do item ficaram fora da grade de 14 tamanhos.")});
+                                         "700002\n186 linha(s) do item ficaram fora da grade de 14 tamanhos, e as "
+                                         "etiquetas delas não serão impressas: tamanho 14, 15, 16, 17, 18, 19, 20, "
+                                         "21, 22, 23 e mais 176.")});
     EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"), 13)->text(), QStringLiteral("13"));
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("TXTPARES"))->text(), QStringLiteral("14"));
 }

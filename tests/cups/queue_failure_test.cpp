@@ -50,7 +50,8 @@ TEST(QueueFailureTest, ThePrintCommandReportsAQueueThatCannotTakeTheJobAndPrints
         cmd_printacessorio_Click(program);
 
         EXPECT_EQ(t.messages.texts(),
-                  QStringList{QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + c.reason});
+                  QStringList{QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + c.reason +
+                              QStringLiteral("\nNenhuma etiqueta foi impressa.")});
         EXPECT_TRUE(system.writtenFiles().isEmpty()) << "nothing goes to another printer instead";
         EXPECT_EQ(system.current().deviceName(), QtPrinterSystem::kFilePrinterName);
         remove(queue);

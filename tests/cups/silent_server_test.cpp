@@ -1,6 +1,6 @@
 // A print server that stops answering (its process stopped, not ended, as a hung server is): the
 // program names the cause within seconds instead of waiting for minutes, keeps its window's
-// events flowing meanwhile, and prints nothing.
+// events flowing meanwhile, and prints nothing. Where no server runs at all it says that instead.
 #include "labels/product/cmd_printacessorio.h"
 #include "platform/qtprinter.h"
 #include "tests/common/testworkstation.h"
@@ -8,16 +8,23 @@
 #include "tests/cups/queuejobs.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kNoAnswer = QStringLiteral("o servidor de impressão não responde");
+const QString kNotRunning =
+    QStringLiteral("nenhum servidor de impressão está funcionando (o serviço CUPS está parado ou não está instalado)");
 // Far below the minutes libcups waits on its own, far above the few seconds the program may take.
 constexpr qint64 kBoundMs = 60000;
 
@@ -55,6 +62,34 @@ private:
     pid_t pid_;
     bool stopped_ = false;
 };
+
+// CUPS_SERVER naming another server for as long as this lives; each talk to the server reads it
+// afresh, on a thread of its own.
+class OtherServer {
+public:
+    explicit OtherServer(const QString& server) : before_(qgetenv("CUPS_SERVER")) { qputenv("CUPS_SERVER", server.toUtf8()); }
+    ~OtherServer() { qputenv("CUPS_SERVER", before_); }
+    OtherServer(const OtherServer&) = delete;
+    OtherServer& operator=(const OtherServer&) = delete;
+
+private:
+    QByteArray before_;
+};
+
+// A socket file that nothing listens on, as a cupsd that was ended leaves behind.
+bool leaveDeadSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    if (fd < 0 || name.size() >= static_cast<int>(sizeof address.sun_path))
+        return false;
+    qstrcpy(address.sun_path, name.constData());
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo(path).exists();
+}
 
 // Counts the turns of the event loop while the program waits: a window is repainted only on them.
 struct EventTurns {
@@ -128,7 +163,8 @@ TEST(SilentServerTest, APrintOnASilentServerFailsWithinSecondsNamingTheServerAnd
         ASSERT_TRUE(server && server->stopped());
 
         const QString expected =
-            c.namesPrinter ? QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + kNoAnswer
+            c.namesPrinter ? QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + kNoAnswer +
+                                 QStringLiteral("\nNenhuma etiqueta foi impressa.")
                            : kNoAnswer;
         EXPECT_EQ(told.toStdString(), expected.toStdString());
         EXPECT_LT(took, kBoundMs);
@@ -165,4 +201,58 @@ TEST(SilentServerTest, ThePrinterListAtStartUpDoesNotWaitForASilentServer)
     }
     QtPrinterSystem system(t.files);
     EXPECT_GE(indexOf(system, queue), 0) << "the queues are listed again once the server answers";
+}
+
+// What the operator is told where the server is stopped (it takes the connection and never
+// answers) and where none runs (nothing listens where it should be: no socket at all, or the one
+// an ended server left): the printer list at start-up, and a print on a queue listed before the
+// server went.
+TEST(SilentServerTest, NoServerRunningIsToldApartFromOneThatDoesNotAnswer)
+{
+    ASSERT_FALSE(qEnvironmentVariable("ETIQUETAS_CUPSD_PID").isEmpty()) << "run beside with-cupsd.sh";
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString deadSocket = elsewhere.filePath(QStringLiteral("cups.sock"));
+    ASSERT_TRUE(leaveDeadSocket(deadSocket));
+    struct Case {
+        const char* name;
+        QString server;  // CUPS_SERVER while the server is gone; empty: the private cupsd, stopped
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a stopped server", {}, kNoAnswer},
+        {"no socket where the server should be", elsewhere.filePath(QStringLiteral("none.sock")), kNotRunning},
+        {"the socket of an ended server", deadSocket, kNotRunning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString queue = newQueue(QStringLiteral("Etiquetas_Sumido"));
+        TestWorkstation t;
+        QtPrinterSystem listedBefore(t.files);
+        ASSERT_GE(indexOf(listedBefore, queue), 0);
+        ASSERT_TRUE(listedBefore.listProblem().isEmpty());
+        QStringList told;
+        {
+            std::unique_ptr<StoppedServer> stopped;
+            std::unique_ptr<OtherServer> other;
+            if (c.server.isEmpty()) {
+                stopped = std::make_unique<StoppedServer>();
+                ASSERT_TRUE(stopped->stopped());
+            } else {
+                other = std::make_unique<OtherServer>(c.server);
+            }
+            QtPrinterSystem atStartUp(t.files);
+            EXPECT_EQ(atStartUp.listProblem().toStdString(), c.reason.toStdString());
+            EXPECT_EQ(atStartUp.count(), 1) << "only the file printer";
+
+            told = printCommand(t, listedBefore, queue, [] {});
+        }
+        EXPECT_EQ(told.join(u'|').toStdString(),
+                  (QStringLiteral("Não foi possível imprimir na impressora \"%1\": ").arg(queue) + c.reason +
+                   QStringLiteral("\nNenhuma etiqueta foi impressa."))
+                      .toStdString());
+        EXPECT_TRUE(listedBefore.writtenFiles().isEmpty()) << "nothing goes to another printer instead";
+        EXPECT_EQ(jobsOf(queue), QList<int>());
+        admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+    }
 }

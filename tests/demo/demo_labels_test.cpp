@@ -117,8 +117,9 @@ struct DemoLabels : ::testing::Test {
         f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
     }
 
-    // Loads the order and prints each of its items; the PDF files written, one per item.
-    QStringList printEveryItem(const char* tipo, const char* numero)
+    // Loads the order and prints each of its items; the PDF files written, one per item. told: the
+    // messages the runs show.
+    QStringList printEveryItem(const char* tipo, const char* numero, const QStringList& told = {})
     {
         f.cmbtipo.text = QString::fromUtf8(tipo);
         f.txtarquivo.text = QString::fromLatin1(numero);
@@ -132,7 +133,7 @@ struct DemoLabels : ::testing::Test {
             carton ? cmb_referencia1_LostFocus(p) : cmb_referencia_LostFocus(p);
             cmd_printacessorio_Click(p);
         }
-        EXPECT_EQ(tw.messages.texts(), QStringList{});
+        EXPECT_EQ(tw.messages.texts(), told);
         return printers.writtenFiles().mid(before);
     }
 
@@ -182,7 +183,15 @@ TEST_F(DemoLabels, BoxFrontLogosFillTheirBoxesAndTextsStayOnTheirLabel)
 TEST_F(DemoLabels, AccessoryLogosFillTheirBoxesAndTextsStayOnTheirLabel)
 {
     checkTwoAcross(printEveryItem("Acessório", "1400050831"), kAccessory, false);
-    checkTwoAcross(printEveryItem("Acessório", "1400060001"), kAccessory, true);
+    // The sock of three lines prints its first line's total and EAN; the other two are named.
+    const QString firstOnly =
+        QStringLiteral(": só a primeira linha do item é impressa: o Total de Itens e o EAN das etiquetas são os dela");
+    checkTwoAcross(printEveryItem("Acessório", "1400060001",
+                                  {QStringLiteral("Etiquetas não impressas:\nitem 7102002, tamanho M, código "
+                                                  "\"7899123400360\"") +
+                                   firstOnly +
+                                   QStringLiteral("\nitem 7102002, tamanho G, código \"7899123400377\"") + firstOnly}),
+                   kAccessory, true);
 }
 
 // The pack label is one across, divided into boxes by rules: every text stays inside the frame,

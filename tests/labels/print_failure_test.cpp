@@ -5,7 +5,7 @@
 namespace {
 
 const QString kReason = QStringLiteral("disco cheio");
-const QString kMessage = QStringLiteral("Não foi possível imprimir na impressora \"Zebra\": disco cheio");
+const QString kMessage = QStringLiteral("Não foi possível imprimir na impressora \"Zebra\": disco cheio\nNenhuma etiqueta foi impressa.");
 
 struct Path {
     const char* name;

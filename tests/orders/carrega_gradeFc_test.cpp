@@ -82,15 +82,17 @@ TEST_F(FrenteItem, LinesPastTheGridAreToldOnceWithTheirNumber)
 {
     const QString prefix =
         QStringLiteral("Erro ao Preencher Dados.. Contate a Pendrova e comunique o Erro no Pedido 1400050831 ");
+    const QString kLeftOut = QStringLiteral(", e as etiquetas delas não serão impressas: tamanho ");
     struct Case {
         int lines;
         QStringList messages;
     };
     const Case cases[] = {
         {14, {}},
-        {15, {prefix + "\n1 linha(s) do item ficaram fora da grade de 14 tamanhos."}},
-        {16, {prefix + "\n2 linha(s) do item ficaram fora da grade de 14 tamanhos."}},
-        {200, {prefix + "\n186 linha(s) do item ficaram fora da grade de 14 tamanhos."}},
+        {15, {prefix + "\n1 linha(s) do item ficaram fora da grade de 14 tamanhos" + kLeftOut + "34."}},
+        {16, {prefix + "\n2 linha(s) do item ficaram fora da grade de 14 tamanhos" + kLeftOut + "34, 35."}},
+        {200, {prefix + "\n186 linha(s) do item ficaram fora da grade de 14 tamanhos" + kLeftOut +
+               "34, 35, 36, 37, 38, 39, 40, 41, 42, 43 e mais 176."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

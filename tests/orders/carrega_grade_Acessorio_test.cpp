@@ -78,7 +78,8 @@ TEST_F(AcessorioItem, FifteenthSizeWarnsOnceAndFirstLineWins)
     carrega_grade_Acessorio(p);
     EXPECT_EQ(shown(), QStringList{QStringLiteral(
                            "Erro ao Preencher Dados.. Contate a Pendrova e comunique o Erro no Pedido 1400060001"
-                           "\n1 linha(s) do item ficaram fora da grade de 14 tamanhos.")});
+                           "\n1 linha(s) do item ficaram fora da grade de 14 tamanhos, e as etiquetas delas não "
+                           "serão impressas: tamanho T14.")});
     EXPECT_EQ(f.Label7[13].caption, "T13");
     EXPECT_EQ(f.TXTPARES.text, "1");
 

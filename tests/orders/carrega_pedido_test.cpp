@@ -255,7 +255,6 @@ TEST_F(OrderLines, CartonKeysAndPackEntries)
         {13, true, "f2 | f5 | f4", "f2|f6|f12"},    {14, true, "f2 | f5 | f4", "f2|f6|f13"},
         {15, true, "f2 | f5 | f4", "f2|f6|f12"},    {16, true, "f2 | f5 | f4", "f2|f6|f12"},
         {17, true, "f2 | f5 | f4", "f2|f6|f12"},    {162, true, "f2 | f5 | f4", "f2|f6|f13"},
-        {18, false, "f2 | f5 | f4", "f2|f6|f13"},   {18, true, "f2 | f5 | f4", "f2|f6|f12"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -272,16 +271,52 @@ TEST_F(OrderLines, CartonKeysAndPackEntries)
         EXPECT_EQ(f.cmb_referencia1.items, QStringList{c.key});
         EXPECT_EQ(f.lsteanpack.items, (QStringList{c.entry, c.entry}));  // one entry per line
         EXPECT_EQ(f.List1.listCount(), 2);
-        if (c.fields != 18) {
-            EXPECT_EQ(f.txtvolume.text, c.entry.section(u'|', 2));
-        }
+        EXPECT_EQ(f.txtvolume.text, c.entry.section(u'|', 2));
+    }
+}
+
+// A data line of a length the family's item loader never reads is left out and named, so no item
+// is listed that would print nothing.
+TEST_F(OrderLines, LinesOfALengthNoLoaderReadsAreNamedAndLeftOut)
+{
+    const auto line = [](int count) {
+        QStringList fields{QStringLiteral("3")};
+        for (int i = 1; i < count; ++i)
+            fields << QStringLiteral("f%1").arg(i);
+        return fields.join(u';');
+    };
+    struct Case {
+        QString tipo, word;
+        int fields;
+        const char* lengths;
+    };
+    const Case cases[] = {
+        {kCorrugado, "CORRUGADO", 18, "de 13 a 17 ou 162"},
+        {kFrente, "FRENTE", 9, "de 10 a 13"},
+        {kOculta, "FRENTE", 14, "de 10 a 13"},
+        {kAcessorio, "ACESSORIO", 10, "8, 11, 12 ou 13"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        t.messages.clear();
+        const QString numero = QStringLiteral("L%1").arg(++n);
+        const QString file = numero + u'_' + c.word + QStringLiteral(".txt");
+        order(file, {QStringLiteral("MERVALK"), QStringLiteral("QTDE"), line(c.fields)});
+        load(c.tipo, numero);
+        EXPECT_EQ(f.List1.listCount(), 0);
+        EXPECT_EQ(f.lsteanpack.listCount(), 0);
+        EXPECT_EQ(shown(), QStringList{"O arquivo " + file + " não tem nenhuma linha de item: não há etiquetas deste "
+                                       "pedido para imprimir.\n\nLinhas ignoradas no arquivo " + file + ":\nlinha 3: tem " +
+                                       QString::number(c.fields) + " campos, e as linhas deste arquivo têm " +
+                                       c.lengths + " campos"});
     }
 }
 
 TEST_F(OrderLines, FrenteAndAcessorioKeysTakeSevenCharacters)
 {
     order(QStringLiteral("8_FRENTE.txt"), {QStringLiteral("X"), QStringLiteral("H"),
-                                           QStringLiteral("1; COR ;36;X; DESC ;789;ABCDEFGHIJ")});
+                                           QStringLiteral("1; COR ;36;X; DESC ;789;ABCDEFGHIJ;23;A;;2;Z")});
     load(kFrente, QStringLiteral("8"));
     EXPECT_EQ(f.cmb_referencia.items, QStringList{"ABCDEFG |  DESC  |  COR "});
     EXPECT_EQ(f.lsteanpack.listCount(), 0);
@@ -307,7 +342,7 @@ TEST_F(OrderLines, EveryNumericQuantityKeepsItsLineAndOnlyOneOutOfRangeIsNamed)
         /* 3 */ {"1,49", "1", 2, false},
         /* 4 thousands */ {"1.000", "1000", 1001, false},
         /* 5 */ {" 32767,4 ", "32767", 32768, false},
-        /* 6 */ {"-32768,5", "-32768", -32767, false},
+        /* 6 no label below 0 */ {"-32768,5", "-32768", -32767, true},
         /* 7 */ {"32767,5", "32767,5", 1, true},
         /* 8 */ {"40000", "40000", 1, true},
         /* 9 */ {"-32769", "-32769", 1, true},
@@ -335,8 +370,8 @@ TEST_F(OrderLines, EveryNumericQuantityKeepsItsLineAndOnlyOneOutOfRangeIsNamed)
             ASSERT_EQ(shown().size(), 1u);
             const QString qte = vb::Trim(QString::fromUtf8(c.qte));
             EXPECT_EQ(shown()[0], "Quantidades que não serão impressas no arquivo " + numero +
-                                      "_FRENTE.txt:\nlinha 4, tamanho 37: a quantidade " + qte +
-                                      " passa do intervalo de -32768 a 32767; este tamanho não será impresso");
+                                      "_FRENTE.txt:\nlinha 4, tamanho 37: a quantidade \"" + qte +
+                                      "\" não é um número inteiro de 0 a 32767; este tamanho não será impresso");
         } else {
             EXPECT_EQ(shown(), QStringList{});
         }
@@ -350,12 +385,13 @@ TEST_F(OrderLines, AnItemOfTwoHundredLinesGivesOneMessage)
     struct Case {
         QString tipo, word;
         std::function<QString(int)> line;
+        QString size;  // before the size's number
     };
     const Case cases[] = {
         {kFrente, "FRENTE",
-         [](int i) { return QStringLiteral("1;PRETO;%1;X;SAPATO;789123456001;OK00001;23;F1;;2;Z").arg(i); }},
+         [](int i) { return QStringLiteral("1;PRETO;%1;X;SAPATO;789123456001;OK00001;23;F1;;2;Z").arg(i); }, ""},
         {kAcessorio, "ACESSORIO",
-         [](int i) { return QStringLiteral("1;AZUL;T%1;BOLSA;23;F1;7891234567895;A000001;59,90;2;").arg(i); }},
+         [](int i) { return QStringLiteral("1;AZUL;T%1;BOLSA;23;F1;7891234567895;A000001;59,90;2;").arg(i); }, "T"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.toStdString());
@@ -366,9 +402,14 @@ TEST_F(OrderLines, AnItemOfTwoHundredLinesGivesOneMessage)
         order(QStringLiteral("D200_") + c.word + QStringLiteral(".txt"), lines);
         load(c.tipo, QStringLiteral("D200"));
         load(c.tipo, QStringLiteral("D200"));
+        QStringList sizes;
+        for (int i = 14; i < 24; ++i)
+            sizes << c.size + QString::number(i);
         EXPECT_EQ(shown(), QStringList{QStringLiteral("Erro ao Preencher Dados.. Contate a Pendrova e comunique o "
                                                       "Erro no Pedido D200\n186 linha(s) do item ficaram fora da "
-                                                      "grade de 14 tamanhos.")});
+                                                      "grade de 14 tamanhos, e as etiquetas delas não serão "
+                                                      "impressas: tamanho ") +
+                                       sizes.join(QStringLiteral(", ")) + QStringLiteral(" e mais 176.")});
         EXPECT_EQ(f.List1.listCount(), 200);
         EXPECT_EQ(f.Label7[13].caption, c.tipo == kFrente ? "13" : "T13");
     }
@@ -403,8 +444,8 @@ TEST_F(OrderLines, LinesShortOfTheFieldsTheLoadersReadAreLeftOutWithOneMessage)
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_EQ(t.messages.shown()[0].text, "Linhas ignoradas no arquivo 9_FRENTE.txt:\nlinha 3: faltam campos"
                                           "\n\nQuantidades que não serão impressas no arquivo 9_FRENTE.txt:"
-                                          "\nlinha 5, tamanho 38: a quantidade 40000 passa do intervalo de -32768 a "
-                                          "32767; este tamanho não será impresso");
+                                          "\nlinha 5, tamanho 38: a quantidade \"40000\" não é um número inteiro de "
+                                          "0 a 32767; este tamanho não será impresso");
     EXPECT_EQ(f.List1.listCount(), 2);
     EXPECT_EQ(f.TXTPARES.text, "2");
     // The loads that the moves through the order number and the type bring tell it no more.

@@ -35,17 +35,36 @@ TEST(QtProcessesTest, ArgumentsAndWorkingFolderReachTheProgramAsGiven)
               QStringLiteral("um|dois três|") + t.folder());
 }
 
+// Also where the session names a UTF-8 locale the machine lacks (a fresh workstation): the
+// child's C library then falls back to ASCII, and Java spells "AÇ1" as "A?1".
 TEST(QtProcessesTest, TheChildNamesFilesInUtf8WhateverOurLocale)
 {
-    TestWorkstation t;
-    const QByteArray before = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "C");
-    const QString charmap = runScript(t, QStringLiteral("locale charmap > out.txt"));
-    if (before.isEmpty())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", before);
-    EXPECT_EQ(charmap, QStringLiteral("UTF-8"));
+    const char* const names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    QByteArray before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = qgetenv(names[i]);
+    const struct {
+        const char* name;
+        const char* lcAll;
+        const char* lang;
+    } cases[] = {
+        {"plain C", "C", ""},
+        {"a UTF-8 locale not installed, by LANG", "", "pt_BR.UTF-8"},
+        {"a UTF-8 locale not installed, by LC_ALL", "xx_YY.UTF-8", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorkstation t;
+        qputenv("LC_ALL", c.lcAll);
+        qunsetenv("LC_CTYPE");
+        qputenv("LANG", c.lang);
+        EXPECT_EQ(runScript(t, QStringLiteral("locale charmap > out.txt 2>/dev/null")), QStringLiteral("UTF-8"));
+    }
+    for (int i = 0; i < 3; ++i)
+        if (before[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], before[i]);
 }
 
 TEST(QtProcessesTest, WhatAProgramLeavesRunningEndsWithIt)

@@ -3,7 +3,7 @@
 // job, and made while an order load waits for the settings folder's lock, start no print; a
 // window closed during a run closes when it has ended (run under ASan, a dialog freed mid-run
 // shows); and at start-up with a print server that does not answer the window shows while it is
-// waited for, and the operator is told once.
+// waited for, and the operator is told once, in other words than where no server runs at all.
 #include "app/frmpadrao.h"
 #include "app/startup.h"
 #include "app/wiring.h"
@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <atomic>
@@ -342,4 +343,28 @@ TEST(RunsBesideTheWindow, AtStartUpASilentServerLetsTheWindowShowAndIsToldOnce)
               QStringList{printerListProblemMessage(printserver::kNoAnswer)});
     EXPECT_EQ(t.form.CMBPRINTER.items, QStringList{QtPrinterSystem::kFilePrinterName});
     server.resume();
+}
+
+TEST(RunsBesideTheWindow, AtStartUpNoServerRunningIsToldSoAndNotAsOneThatDoesNotAnswer)
+{
+    // Nothing listens where CUPS_SERVER points, as where no cupsd runs.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", elsewhere.filePath(QStringLiteral("cups.sock")).toUtf8());
+    TestWorkstation t;
+    QtPrinterSystem printers(t.files);
+    Workstation ws{t.files, t.profile, printers, t.messages, t.screen};
+    Program program{ws, t.form, t.g};
+    SetupDialogs dialogs(program);
+    auto window = std::make_unique<FrmPadrao>(program, MainWindowEvents{});
+    dialogs.setParent(window.get());
+    window->events() = programEvents(dialogs);
+    window->start();
+    qputenv("CUPS_SERVER", before);
+
+    EXPECT_EQ(t.messages.texts().filter(QStringLiteral("servidor de impressão")),
+              QStringList{printerListProblemMessage(printserver::kNotRunning)});
+    EXPECT_EQ(t.form.CMBPRINTER.items, QStringList{QtPrinterSystem::kFilePrinterName});
+    EXPECT_EQ(t.form.CMBPRINTER.text, QtPrinterSystem::kFilePrinterName);
 }

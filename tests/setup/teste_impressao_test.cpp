@@ -204,7 +204,7 @@ TEST(TestePrintFailure, EveryTestPrintReportsAPrinterThatLostTheDocument)
 
             EXPECT_EQ(desk.tw.messages.texts(),
                       QStringList{QStringLiteral("Não foi possível imprimir na impressora \"Zebra\": "
-                                                 "a fila de impressão não está aceitando trabalhos")});
+                                                 "a fila de impressão não está aceitando trabalhos\nNenhuma etiqueta foi impressa.")});
             EXPECT_TRUE(desk.nothingPrinted());
             EXPECT_EQ(desk.chosen.discarded(), 1);
             EXPECT_TRUE(desk.defaultCurrent());

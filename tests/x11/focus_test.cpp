@@ -1,15 +1,8 @@
 // Keyboard and window focus in real windows under a window manager: keys typed with the X test
 // extension reach whatever window the manager made active, so a message box that gives the
 // keyboard to the wrong window shows here.
-#include "app/frmpadrao.h"
-#include "app/qtkeystrokes.h"
-#include "app/qtmessages.h"
-#include "app/wiring.h"
-#include "settings/printers.h"
-#include "setup/qtfolderpicker.h"
-#include "setup/setupdialogs.h"
 #include "tests/app/qtprint.h"
-#include "tests/common/testworkstation.h"
+#include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 #include "tests/x11/xsession.h"
 
@@ -17,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,34 +34,6 @@ QString property(const QWidget* w, const QString& name)
 {
     return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(xid(w)), name});
 }
-
-// Answers each message box with Enter once the manager has made it the active window, and keeps
-// what it saw: the text and the window the box belonged to.
-class Answerer {
-public:
-    struct Seen {
-        QString text;
-        QPointer<QWidget> owner;
-    };
-    Answerer()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == answered_ || QApplication::activeWindow() != box || activeX() != xid(box))
-                return;
-            answered_ = box;
-            seen.push_back({box->text(), box->parentWidget()});
-            key(QStringLiteral("Return"));
-        });
-        timer_.start();
-    }
-    std::vector<Seen> seen;
-
-private:
-    QTimer timer_;
-    QPointer<QMessageBox> answered_;
-};
 
 // What the window asks of the manager: flags, functions, decorations of the Motif hints (the
 // manager may still offer minimising from its menu), and what the manager allows.
@@ -110,61 +74,7 @@ bool offTaskBar(const QWidget* w)
     return property(w, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
-// The program as main() puts it together, with the real message boxes and keystrokes, over a
-// temporary program folder whose start-up has nothing to complain about.
-struct Focus : ::testing::Test {
-    TestWorkstation t;
-    QtMessages messages;
-    QtKeystrokes keys;
-    Workstation ws{t.files, t.profile, t.printers, messages, t.screen};
-    Program program{ws, t.form, t.g};
-    std::unique_ptr<FrmPadrao> window;
-    std::unique_ptr<SetupDialogs> dialogs;
-    bool ended = false;
-
-    void SetUp() override
-    {
-        for (int i = 0; i < t.printers.count(); ++i)
-            t.printers.printer(i).setFonts({kLabelFonts.begin(), kLabelFonts.end()});
-        QImage logo(8, 8, QImage::Format_RGB32);
-        logo.fill(Qt::red);
-        logo.save(t.path(QStringLiteral("mervalk.jpg")), "JPG");
-        logo.save(t.path(QStringLiteral("orvenna.jpg")), "JPG");
-        ws.keystrokes = &keys;
-        window = std::make_unique<FrmPadrao>(program, MainWindowEvents{});
-        dialogs = std::make_unique<SetupDialogs>(program, window.get());
-        window->events() = programEvents(*dialogs);
-        window->events().endProgram = [this] { ended = true; };
-        attachMessages(messages, keys, *window);
-        window->load();
-        window->show();
-        ASSERT_TRUE(activate(window.get()));
-    }
-
-    void TearDown() override
-    {
-        dialogs.reset();
-        window.reset();
-    }
-
-    template <class W>
-    W* child(const QString& name) const
-    {
-        return window->findChild<W*>(name);
-    }
-    QString focusName() const
-    {
-        const QWidget* f = QApplication::focusWidget();
-        return f ? f->objectName() : QString();
-    }
-    // Puts the keyboard on a control of the active window, as a click would.
-    void focusOn(QWidget* w)
-    {
-        ASSERT_EQ(QApplication::activeWindow(), w->window());
-        w->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == w; }));
-    }
-};
+struct Focus : ProgramWindows {};
 
 TEST_F(Focus, EnterOnAMainWindowButtonPressesItAndThenTheFocusMovesOn)
 {
@@ -370,8 +280,6 @@ TEST_F(Focus, OpeningAListWithTheMouseIsNoLostFocusOnlyLeavingItIs)
 // takes a real click and real keys while the browser is up, and the dialog takes neither.
 TEST_F(Focus, TheFolderBrowserLeavesTheMainWindowToTheKeyboard)
 {
-    QtFolderPicker picker;
-    ws.folderPicker = &picker;
     Answerer answerer;
     dialogs->openParametros();
     FrmParametroImpressoraView* view = dialogs->parametros();

@@ -1,0 +1,184 @@
+// What the order file's own shape does to a run: every line prints under its own codes, or is
+// named after the run.
+#include "tests/labels/print_command_fixture.h"
+
+#include <functional>
+
+namespace {
+
+// "Volume: 2/3" with the code printed beside it and the QR image painted, one per page.
+struct PackPage {
+    QString volume, code, qr;
+    bool operator==(const PackPage&) const = default;
+};
+void PrintTo(const PackPage& p, std::ostream* os)
+{
+    *os << p.volume.toStdString() << " " << p.code.toStdString() << " " << p.qr.toStdString();
+}
+
+std::vector<PackPage> packPages(const std::vector<Page>& pages, const QStringList& codes)
+{
+    std::vector<PackPage> out;
+    for (const Page& page : pages) {
+        PackPage pp;
+        for (const auto* t : page.texts()) {
+            if (t->text.startsWith(QStringLiteral("Volume: ")))
+                pp.volume = t->text.mid(8);
+            if (codes.contains(t->text))
+                pp.code = t->text;
+        }
+        pp.qr = qrFileOf(page);
+        out.push_back(pp);
+    }
+    return out;
+}
+
+const QString kHeaderDept = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                           "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO");
+// One carton line of the department form: colour, pack code, volume text and department.
+QString cartonLine(const QString& cor, const QString& code, const QString& volume,
+                   const QString& dept = QStringLiteral("MASCULINO"))
+{
+    return QStringLiteral("24;01;4402318;PASSO FIRME LTDA;%1;TENIS CASUAL;%2;37 38 39;2 4 6;24;32;CD CAJAMAR;%3;2026;"
+                          "VERAO;%4;01/12/2026")
+        .arg(cor, code, volume, dept);
+}
+
+struct OrderShapeTest : PrintCommandTest {
+    void carton(const QStringList& lines)
+    {
+        order(kCorrugado, QStringLiteral("780010"), QStringLiteral("CORRUGADO"),
+              QStringList{QStringLiteral("MERVALK;PEDIDO 780010"), kHeaderDept} + lines);
+    }
+    QString qr(const QString& code) const { return tw.path(QStringLiteral("tmp/") + code + QStringLiteral(".jpg")); }
+};
+
+// A carton's lines in any order, spread over the file, some with blanks an export left around the
+// colour: one item, every volume choosable, each page with its own line's pack code and QR image.
+TEST_F(OrderShapeTest, EveryVolumeOfACartonPrintsWithItsOwnLinesCode)
+{
+    const QStringList codes{"7891234500014", "7891234500021", "7891234500038", "7891234600011"};
+    carton({cartonLine("PRETO", codes[1], "2/3"), cartonLine("BRANCO", codes[3], "1/1"),
+            cartonLine("PRETO ", codes[0], "1/3", "FEMININO"), cartonLine(" PRETO", codes[2], "3/3")});
+
+    EXPECT_EQ(f.cmb_referencia1.items,
+              (QStringList{"4402318 | TENIS CASUAL | PRETO", "4402318 | TENIS CASUAL | BRANCO"}));
+    EXPECT_EQ(f.cmb_vol1.items, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(f.cmb_vol2.text, "3");
+    EXPECT_EQ(f.cmb_vol1.text, "1");
+    run();
+    EXPECT_EQ(packPages(printed(), codes), (std::vector<PackPage>{{"1/3", codes[0], qr(codes[0])},
+                                                                 {"2/3", codes[1], qr(codes[1])},
+                                                                 {"3/3", codes[2], qr(codes[2])}}));
+    EXPECT_EQ(tw.messages.texts(), QStringList{});
+}
+
+// Lines of the chosen item that can print no label of their own are named after the run with
+// their code; a line of a volume the operator did not choose is not.
+TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)
+{
+    const QStringList codes{"7891234500014", "7891234500021", "7891234500038", "7891234500045", "7891234500052"};
+    carton({cartonLine("PRETO", codes[0], "1/2"), cartonLine("PRETO", codes[1], "2/2"),
+            cartonLine("PRETO", codes[2], "1/2"), cartonLine("PRETO", codes[3], "2/3"),
+            cartonLine("PRETO", codes[4], "A/2")});
+    run();
+    EXPECT_EQ(packPages(printed(), codes), (std::vector<PackPage>{{"1/2", codes[0], qr(codes[0])},
+                                                                 {"2/2", codes[1], qr(codes[1])}}));
+    EXPECT_EQ(tw.messages.texts(),
+              leftOut({"volume 1/2, código \"7891234500038\": outra linha do mesmo item tem este volume, e a etiqueta "
+                       "dele saiu com o código da primeira linha",
+                       "volume 2/3, código \"7891234500045\": esta linha é de um corrugado de 3 volumes, e o item "
+                       "mostrado tem 2",
+                       "volume A/2, código \"7891234500052\": o volume da linha (\"A/2\") não é um número de volume e "
+                       "o total de volumes"}));
+
+    tw.messages.clear();
+    volumes("2", "2");
+    run();
+    EXPECT_EQ(tw.messages.texts(),
+              leftOut({"volume 2/3, código \"7891234500045\": esta linha é de um corrugado de 3 volumes, e o item "
+                       "mostrado tem 2",
+                       "volume A/2, código \"7891234500052\": o volume da linha (\"A/2\") não é um número de volume e "
+                       "o total de volumes"}));
+}
+
+// Box-front lines alike but for blanks are one item; a size written twice prints each line's own
+// EAN; a size "0" of a box-front order is looked up among its own lines.
+TEST_F(OrderShapeTest, EverySizeLineOfABoxFrontItemPrintsItsOwnEan)
+{
+    for (const QString& tipo : {kFrente, kOculta}) {
+        SCOPED_TRACE(tipo.toStdString());
+        PrintDesk d;
+        d.order(tipo, QStringLiteral("780011"), QStringLiteral("FRENTE"),
+                {QStringLiteral("ORVENNA;PEDIDO 780011"), QStringLiteral("QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO"),
+                 QStringLiteral("1;PRETO;37;R;TENIS;789123456780;4501237037;23;A;;2;L1"),
+                 QStringLiteral("3;PRETO ;37;R;TENIS ;789123456781;4501237037;23;A;;2;L1"),
+                 QStringLiteral("2; PRETO;0;R;TENIS;789123456782; 4501237000;23;A;;2;L1")});
+        EXPECT_EQ(d.f.cmb_referencia.items, QStringList{"4501237 | TENIS | PRETO"});
+        EXPECT_EQ(d.f.txtcodigo.text, "4501237");
+        d.run();
+        const int twice = tipo == kOculta ? 2 : 1;
+        EXPECT_EQ(d.labelsByCode(), (QMap<QString, int>{{kEan38, 1 * twice}, {kEan39, 3 * twice},
+                                                       {QStringLiteral("7891234567826"), 2 * twice}}));
+        EXPECT_EQ(d.tw.messages.texts(), QStringList{});
+    }
+}
+
+// A line whose size is blank keeps its cell: the next line does not write over it, and it is named.
+TEST_F(OrderShapeTest, ALineWithABlankSizeIsNamedAndTheNextStillPrints)
+{
+    boxFrontOrder(kFrente, {{"2", " ", "789123456780", "4501237038"}, {"1", "39", "789123456781", "4501237039"}});
+    EXPECT_EQ(f.txtnumero[0].text, "2");
+    EXPECT_EQ(f.Label7[1].caption, "39");
+    EXPECT_EQ(f.TXTPARES.text, "3");
+    run();
+    EXPECT_EQ(labelsByCode(), (QMap<QString, int>{{kEan39, 1}}));
+    EXPECT_EQ(tw.messages.texts(), leftOut({"tamanho (em branco): " + kNotNumber}));
+}
+
+// The carton and the order header print the order number: with "Pedido" blanked after the load
+// nothing prints, and the operator is told why.
+TEST_F(OrderShapeTest, ABlankedOrderNumberPrintsNoLabelThatCarriesIt)
+{
+    const QString told = QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do pedido. Digite o "
+                                        "número do Pedido e imprima de novo. Nenhuma etiqueta foi impressa.");
+    const std::function<void(PrintDesk&)> loads[] = {
+        [](PrintDesk& d) { d.cartonOrder(); },
+        [](PrintDesk& d) {
+            d.twoSizes(kFrente);
+            d.f.Frame2.visible = true;
+        },
+        [](PrintDesk& d) {
+            d.twoSizes(kOculta);
+            d.f.Frame2.visible = true;
+        },
+    };
+    for (const auto& load : loads) {
+        PrintDesk d;
+        load(d);
+        d.f.txtarquivo.text = QStringLiteral("   ");
+        d.run();
+        EXPECT_TRUE(d.nothingPrinted());
+        EXPECT_EQ(d.tw.messages.texts(), QStringList{told});
+    }
+    // Without the header a box-front label carries no order number.
+    PrintDesk d;
+    d.twoSizes(kFrente);
+    d.f.txtarquivo.text.clear();
+    d.run();
+    EXPECT_EQ(d.labelsByCode(), (QMap<QString, int>{{kEan38, 2}, {kEan39, 1}}));
+}
+
+// A document thrown away printed nothing: the failure is told, and no list of left-out sizes says
+// that the others printed.
+TEST_F(OrderShapeTest, AFailedDocumentIsNotFollowedByALeftOutList)
+{
+    boxFrontOrder(kFrente, {{"2", "38", "789123456780", "4501237038"}, {"1", "39", "", "4501237039"}});
+    chosen.setFailure(QStringLiteral("disco cheio"), 1);
+    run();
+    EXPECT_TRUE(nothingPrinted());
+    EXPECT_EQ(tw.messages.texts(),
+              QStringList{"Não foi possível imprimir na impressora \"Zebra\": disco cheio\nNenhuma etiqueta foi impressa."});
+}
+
+}  // namespace
