@@ -286,7 +286,8 @@ Demand corrugado(const QStringList& f, bool departamento)
     d.colour = trimBlanks(f[4]);
     d.pack = trimBlanks(f[6]);
     d.lo = d.hi = 1;
-    if (!volumeOf(f[volumeField(int(f.size()), departamento)], d.volume, d.volumes))
+    d.volumeText = trimBlanks(f[volumeField(int(f.size()), departamento)]);
+    if (!volumeOf(d.volumeText, d.volume, d.volumes))
         lower(d, Can::Cannot, QStringLiteral("volume text gives no volume"));
     else if (d.volume < 1 || d.volume > d.volumes)
         lower(d, Can::Cannot, QStringLiteral("volume outside its count"));

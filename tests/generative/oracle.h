@@ -30,6 +30,7 @@ struct Demand {
     QString size;        // box-front and hidden: the size caption, as the line holds it after blank collapsing
     int volume = 0;      // carton: the volume this line is, and the carton's count of volumes
     int volumes = 0;
+    QString volumeText;  // carton: the volume field, blanks around dropped
     QString pack;        // carton: its pack code (the QR's content), blanks around dropped
     QString description; // blanks around dropped
     QString colour;

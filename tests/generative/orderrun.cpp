@@ -218,14 +218,19 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
     for (const QString& line : message.split(u'\n')) {
         bool named = false;
         if (tipo == Tipo::Corrugado) {
-            named = QRegularExpression(QStringLiteral("[Vv]olume\\s+0*%1\\s*/").arg(d.volume)).match(line).hasMatch();
+            // By its number, or by the text the line holds when that gives no number.
+            named = (d.volume > 0 &&
+                     QRegularExpression(QStringLiteral("[Vv]olume\\s+0*%1\\s*/").arg(d.volume)).match(line).hasMatch()) ||
+                    line.contains(QStringLiteral("volume ") + d.volumeText) ||
+                    line.contains(u'"' + d.volumeText + u'"');
         } else if (tipo == Tipo::Acessorio) {
             named = line.contains(QStringLiteral("item ") + d.master);
         } else {
             const QString size = oracle::trimBlanks(d.size);
             named = QRegularExpression(QStringLiteral("tamanho\\s+%1\\s*[,:]").arg(QRegularExpression::escape(size)))
                         .match(line)
-                        .hasMatch();
+                        .hasMatch() ||
+                    (size.isEmpty() && line.contains(QStringLiteral("tamanho (em branco)")));
         }
         if (!named)
             continue;
@@ -517,7 +522,7 @@ Outcome run(const OrderFile& order)
             if (!told.join(QString()).contains(u'\n'))
                 hints << QStringLiteral("told only \"%1\"").arg(told.join(QStringLiteral("\", \"")));
         }
-        if (first.key.startsWith(u' '))
+        if (!carton && first.key.startsWith(u' '))  // a carton's code is compared whole, blanks dropped
             hints << QStringLiteral("code field begins with a blank");
         if (pools[signature(first)].size() > 1)
             hints << QStringLiteral("line twice");
