@@ -60,10 +60,12 @@ struct Printed {
 };
 
 struct Entry {
+    int index = 0;               // its place in "Produto"
     QString text;                // as "Produto" shows it
     QStringList parts;           // its three parts, blanks around dropped
     QStringList itemMessages, runMessages;
     QStringList volumes;         // carton: what the volume lists offer
+    QStringList refusedRange;    // carton: what a refused run over the whole range told
     QVector<Printed> labels;
 };
 
@@ -211,7 +213,12 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
         return true;
     if (!runOfItsItem)
         return false;
-    if (message.contains(QStringLiteral("Nenhuma etiqueta foi impressa")) ||
+    // The volumes a carton message names ("O volume 3/4 ...", "Os volumes 2/3 e 3/3 ...").
+    static const QRegularExpression volumeWord(QStringLiteral("[Vv]olumes?\\s+\\d"));
+    static const QRegularExpression volumeNumber(QStringLiteral("\\b(\\d+)\\s*/\\s*\\d+"));
+    const bool namesVolumes = tipo == Tipo::Corrugado && volumeWord.match(message).hasMatch();
+    // A refusal of the whole run names every line of the item, unless it names the volumes it is about.
+    if ((message.contains(QStringLiteral("Nenhuma etiqueta foi impressa")) && !namesVolumes) ||
         oracle::trimBlanks(message) == QStringLiteral("Código Inválido") ||
         message.contains(QStringLiteral("fora da grade")))
         return true;
@@ -219,9 +226,10 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
         bool named = false;
         if (tipo == Tipo::Corrugado) {
             // By its number, or by the text the line holds when that gives no number.
-            named = (d.volume > 0 &&
-                     QRegularExpression(QStringLiteral("[Vv]olume\\s+0*%1\\s*/").arg(d.volume)).match(line).hasMatch()) ||
-                    line.contains(QStringLiteral("volume ") + d.volumeText) ||
+            if (d.volume > 0 && volumeWord.match(line).hasMatch())
+                for (auto it = volumeNumber.globalMatch(line); it.hasNext() && !named;)
+                    named = it.next().captured(1).toInt() == d.volume;
+            named = named || line.contains(QStringLiteral("volume ") + d.volumeText) ||
                     line.contains(u'"' + d.volumeText + u'"');
         } else if (tipo == Tipo::Acessorio) {
             named = line.contains(QStringLiteral("item ") + d.master);
@@ -264,10 +272,12 @@ void placeOrder(TestWorkstation& tw, const OrderFile& order)
 }
 
 // Loads the order as the window does, then chooses every entry of "Produto" in turn and leaves
-// the list (which loads it), for a carton choosing its whole volume range, and calls print with
-// the entry as far as it is known. What the load told is the result.
-QStringList printEveryItem(Program& p, ScriptedMessages& messages, const OrderFile& order,
-                           const std::function<void(Entry&)>& print)
+// the list (which loads it), for a carton choosing its whole volume range, and has print run the
+// print command; print answers how many labels that printed. A carton whose whole range printed
+// nothing and was refused with "Nenhuma etiqueta foi impressa" is printed again one offered
+// volume at a time, as the operator would next. What the load told goes to told.
+QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const OrderFile& order,
+                              const std::function<int(Entry&)>& print, QStringList& told)
 {
     MainForm& f = p.form;
     const bool carton = order.tipo == Tipo::Corrugado;
@@ -275,11 +285,13 @@ QStringList printEveryItem(Program& p, ScriptedMessages& messages, const OrderFi
     f.txtarquivo.text = order.numero;
     f.cmb_referencia.clear();
     carrega_pedido(p);
-    const QStringList told = messages.texts();
+    told = messages.texts();
     messages.clear();
+    QVector<Entry> entries;
     ComboBox& list = carton ? f.cmb_referencia1 : f.cmb_referencia;
     for (int i = 0; i < list.listCount(); ++i) {
         Entry e;
+        e.index = i;
         e.text = list.items[i];
         for (const QString& part : e.text.split(u'|'))
             e.parts << oracle::trimBlanks(part);
@@ -301,9 +313,27 @@ QStringList printEveryItem(Program& p, ScriptedMessages& messages, const OrderFi
             if (high >= 0)
                 f.cmb_vol2.setListIndex(high);
         }
-        print(e);
+        const int printed = print(e);
+        e.runMessages = messages.texts();
+        messages.clear();
+        if (carton && printed == 0 && f.cmb_vol1.listCount() > 0 &&
+            e.runMessages.join(QString()).contains(QStringLiteral("Nenhuma etiqueta foi impressa"))) {
+            e.refusedRange = e.runMessages;
+            e.runMessages.clear();
+            for (int k = 0; k < f.cmb_vol1.listCount(); ++k) {
+                const int other = int(f.cmb_vol2.items.indexOf(f.cmb_vol1.items[k]));
+                if (other < 0)
+                    continue;
+                f.cmb_vol1.setListIndex(k);
+                f.cmb_vol2.setListIndex(other);
+                print(e);
+                e.runMessages += messages.texts();
+                messages.clear();
+            }
+        }
+        entries << e;
     }
-    return told;
+    return entries;
 }
 
 }  // namespace
@@ -333,23 +363,25 @@ Outcome run(const OrderFile& order)
     QStringList loadMessages;
     QVector<Entry> entries;
     try {
-        loadMessages = printEveryItem(d.p, d.tw.messages, order, [&](Entry& e) {
-            const size_t before = d.chosen.documents().size();
-            d.run();
-            std::vector<RecordingPrinter::Page> pages;
-            for (size_t k = before; k < d.chosen.documents().size(); ++k)
-                pages.insert(pages.end(), d.chosen.documents()[k].pages.begin(), d.chosen.documents()[k].pages.end());
-            if (d.chosen.openDocument()) {
-                out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
-                                        QStringLiteral("entry \"%1\"").arg(e.text)};
-                const auto& open = d.chosen.openDocument()->pages;
-                pages.insert(pages.end(), open.begin(), open.end());
-            }
-            e.labels = labelsOf(pages, tipo, int(entries.size()), out.failures, out.symbols);
-            e.runMessages = d.tw.messages.texts();
-            d.tw.messages.clear();
-            entries << e;
-        });
+        entries = printEveryItem(
+            d.p, d.tw.messages, order,
+            [&](Entry& e) {
+                const size_t before = d.chosen.documents().size();
+                d.run();
+                std::vector<RecordingPrinter::Page> pages;
+                for (size_t k = before; k < d.chosen.documents().size(); ++k)
+                    pages.insert(pages.end(), d.chosen.documents()[k].pages.begin(), d.chosen.documents()[k].pages.end());
+                if (d.chosen.openDocument()) {
+                    out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
+                                            QStringLiteral("entry \"%1\"").arg(e.text)};
+                    const auto& open = d.chosen.openDocument()->pages;
+                    pages.insert(pages.end(), open.begin(), open.end());
+                }
+                const QVector<Printed> labels = labelsOf(pages, tipo, e.index, out.failures, out.symbols);
+                e.labels += labels;
+                return int(labels.size());
+            },
+            loadMessages);
     } catch (const std::exception& ex) {
         out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
     } catch (...) {
@@ -655,6 +687,9 @@ Outcome run(const OrderFile& order)
             line += QStringLiteral(" volumes [%1]").arg(e.volumes.join(u','));
         if (!e.itemMessages.isEmpty())
             line += QStringLiteral("\n    told on choosing it: ") + e.itemMessages.join(QStringLiteral(" || "));
+        if (!e.refusedRange.isEmpty())
+            line += QStringLiteral("\n    told after printing the whole range: ") + e.refusedRange.join(QStringLiteral(" || ")) +
+                    QStringLiteral("\n    printed again one volume at a time");
         if (!e.runMessages.isEmpty())
             line += QStringLiteral("\n    told after printing: ") + e.runMessages.join(QStringLiteral(" || "));
         QMap<QString, int> counts;
@@ -692,10 +727,15 @@ QStringList pdfSymbols(const OrderFile& order, QString* problem)
     tw.form.lbljava.caption = javaFolder();
     placeOrder(tw, order);
     chooseFilePrinterForPrintCommand(tw, printers);
-    printEveryItem(p, tw.messages, order, [&](Entry&) {
-        cmd_printacessorio_Click(p);
-        tw.messages.clear();
-    });
+    QStringList told;
+    printEveryItem(
+        p, tw.messages, order,
+        [&](Entry&) {
+            const qsizetype before = printers.writtenFiles().size();
+            cmd_printacessorio_Click(p);
+            return int(printers.writtenFiles().size() - before);
+        },
+        told);
     constexpr int kDpi = 300;
     QStringList out;
     for (const QString& file : printers.writtenFiles()) {
