@@ -86,26 +86,22 @@ QString describe(const Demand& d, Tipo t)
 
 // The labels of the pages of one run.
 QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry,
-                          QVector<Finding>& failures, QStringList& symbols)
+                          QVector<Finding>& failures, QVector<QVector<Symbol>>& symbols)
 {
     QVector<Printed> out;
     for (size_t p = 0; p < pages.size(); ++p) {
         const auto& ops = pages[p].ops;
         if (ops.empty())
             continue;
-        if (tipo == Tipo::Corrugado) {
-            QString qr;
-            for (const Op& op : ops)
-                if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty())
-                    qr = op.file;
-            symbols << (qr.isEmpty() ? QString() : FileSystem::nameText(qr.section(u'/', -1)).chopped(4));
-        } else {
-            QString column[2];
-            for (const Op& op : ops)
-                if (op.kind == RecordingPrinter::Kind::Picture && !op.barcode.isEmpty())
-                    column[op.x >= kSplit ? 1 : 0] = op.barcode;
-            symbols << column[0] + u'|' + column[1];
+        QVector<Symbol> painted;
+        for (const Op& op : ops) {
+            const QRectF mm(op.x, op.y, op.width, op.height);
+            if (op.kind == RecordingPrinter::Kind::Picture && !op.barcode.isEmpty())
+                painted << Symbol{mm, op.barcode, false};
+            else if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty() && tipo == Tipo::Corrugado)
+                painted << Symbol{mm, FileSystem::nameText(op.file.section(u'/', -1)).chopped(4), true};
         }
+        symbols << painted;
         if (tipo == Tipo::Corrugado) {
             Printed l;
             l.entry = entry;
@@ -377,7 +373,7 @@ Outcome run(const OrderFile& order)
                     const auto& open = d.chosen.openDocument()->pages;
                     pages.insert(pages.end(), open.begin(), open.end());
                 }
-                const QVector<Printed> labels = labelsOf(pages, tipo, e.index, out.failures, out.symbols);
+                const QVector<Printed> labels = labelsOf(pages, tipo, e.index, out.failures, out.pages);
                 e.labels += labels;
                 return int(labels.size());
             },
@@ -706,7 +702,7 @@ Outcome run(const OrderFile& order)
     return out;
 }
 
-QStringList pdfSymbols(const OrderFile& order, QString* problem)
+QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem)
 {
     if (!QFile::exists(builtQrlumoJar()) || javaFolder().isEmpty()) {
         *problem = QStringLiteral("no java on this machine, or the qrlumo target is not built");
@@ -736,22 +732,37 @@ QStringList pdfSymbols(const OrderFile& order, QString* problem)
             return int(printers.writtenFiles().size() - before);
         },
         told);
-    constexpr int kDpi = 300;
-    QStringList out;
-    for (const QString& file : printers.writtenFiles()) {
-        const int pages = pdf::pageCount(file);
-        for (int page = 1; page <= pages; ++page) {
-            const QImage image = pdf::rasterise(file, page, kDpi);
-            if (order.tipo == Tipo::Corrugado) {
-                out << symbols::read(image, ZXing::BarcodeFormat::QRCode);
-            } else {
-                const double width = image.width() * 25.4 / kDpi;
-                out << symbols::readBand(image, kDpi, 0, kSplit, ZXing::BarcodeFormat::EAN13) + u'|' +
-                           symbols::readBand(image, kDpi, kSplit, width, ZXing::BarcodeFormat::EAN13);
-            }
-        }
-    }
+    QVector<QImage> out;
+    for (const QString& file : printers.writtenFiles())
+        for (int page = 1, pages = pdf::pageCount(file); page <= pages; ++page)
+            out << pdf::rasterise(file, page, dpi);
     return out;
+}
+
+QString readSymbol(const QImage& page, int dpi, const Symbol& where)
+{
+    const auto px = [dpi](double mm) { return qRound(mm / 25.4 * dpi); };
+    if (where.qr)
+        return symbols::read(page.copy(px(where.mm.x() - 2), px(where.mm.y() - 2), px(where.mm.width() + 4),
+                                       px(where.mm.height() + 4)),
+                             ZXing::BarcodeFormat::QRCode);
+    // The symbol's picture holds 140 columns, the bars in columns 11 to 105: those alone, on white.
+    const QImage source = page.convertToFormat(QImage::Format_Grayscale8);
+    const double left = where.mm.x() + where.mm.width() * 11 / 140, right = where.mm.x() + where.mm.width() * 106 / 140;
+    QImage bars(px(right - left) + 2 * px(5), px(where.mm.height()) + 2 * px(2), QImage::Format_Grayscale8);
+    bars.fill(255);
+    for (int y = 0; y < px(where.mm.height()); ++y)
+        for (int x = 0; x < px(right - left); ++x) {
+            const int sx = px(left) + x, sy = px(where.mm.y()) + y;
+            if (sx >= 0 && sy >= 0 && sx < source.width() && sy < source.height())
+                bars.scanLine(y + px(2))[x + px(5)] = source.constScanLine(sy)[sx];
+        }
+    return symbols::read(bars, ZXing::BarcodeFormat::EAN13);
+}
+
+QString readBand(const QImage& page, int dpi, double x0, double x1)
+{
+    return symbols::readBand(page, dpi, x0, x1, ZXing::BarcodeFormat::EAN13);
 }
 
 QString report(const OrderFile& order, const Outcome& outcome)

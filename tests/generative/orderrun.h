@@ -7,6 +7,8 @@
 #include "tests/generative/oracle.h"
 #include "tests/generative/orderfiles.h"
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -20,6 +22,14 @@ struct Finding {
     QString detail;  // the line, entry and codes concerned
 };
 
+// A symbol as the recording printer saw it painted: where (mm on the page) and what it encodes
+// (an EAN-13's 13 digits, a QR image's code).
+struct Symbol {
+    QRectF mm;
+    QString code;
+    bool qr = false;
+};
+
 struct Outcome {
     int lines = 0;           // data lines with a layout the family reads
     int cannot = 0;          // of them, lines that cannot print (no EAN, bad quantity...)
@@ -30,16 +40,21 @@ struct Outcome {
     QVector<Finding> failures;
     QVector<Finding> notes;  // sound but worth counting: printable lines named, sizes the layout does not show
     QStringList log;         // per item: the entry, what was told, what printed
-    QStringList symbols;     // per printed page, what its symbols encode (pageSymbols' form)
+    QVector<QVector<Symbol>> pages;  // per printed page, its symbols
 };
 
 Outcome run(const OrderFile& order);
 
 // The same order printed on the PDF file printer, the cartons' QR images made by the real
-// generator, and every page read back by an independent decoder: per page, "left|right" EAN-13
-// of a product page ("" for a column without one), or the QR content of a carton page. Empty
-// with a problem when the machine cannot do it (no java, no built generator).
-QStringList pdfSymbols(const OrderFile& order, QString* problem);
+// generator, each page rasterised at dpi, in order. Empty with a problem when the machine cannot
+// do it (no java, no built generator).
+QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem);
+
+// What an independent decoder reads of a symbol painted at mm on a rasterised page: an EAN-13
+// read from its bars alone (whatever a layout printed into its quiet zone), or a QR code.
+QString readSymbol(const QImage& page, int dpi, const Symbol& where);
+// Whether any EAN-13 can be read in a band of the page, from x0 to x1 millimetres across.
+QString readBand(const QImage& page, int dpi, double x0, double x1);
 
 // The seed, the label type, the folder and file name, the file's text and what happened: what a
 // failing seed's report shows.
