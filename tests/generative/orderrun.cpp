@@ -9,7 +9,6 @@
 #include "tests/labels/print_fixture.h"
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -109,7 +108,7 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
             bool afterVolume = false;
             for (const Op& op : ops) {
                 if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
-                    QString name = op.file.section(u'/', -1);
+                    QString name = FileSystem::nameText(op.file.section(u'/', -1));
                     if (name.endsWith(QStringLiteral(".jpg")))
                         name.chop(4);
                     l.qr = name;
