@@ -6,6 +6,7 @@
 #include "labels/product/eti100_40_1.h"
 #include "labels/product/print_run.h"
 #include "labels/product/run_steps.h"
+#include "orders/carrega_corrugado.h"
 #include "orders/ret_codcomplemento.h"
 #include "platform/vb.h"
 
@@ -17,7 +18,9 @@ bool printCartonPath(Program& p)
     Globals& g = p.g;
     if (!colourAccepted(p, QString(f.txtcor1.text)))
         return false;
-    if (vb::Trim(f.txtdescricao1.text).isEmpty()) {
+    // A blank description means no item was chosen, unless the chosen item's own lines leave it
+    // blank: then its volumes print as the order gives them.
+    if (vb::Trim(f.txtdescricao1.text).isEmpty() && linhasDoCorrugado(f).isEmpty()) {
         showSelectItem(p);
         return false;
     }

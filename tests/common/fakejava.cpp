@@ -12,7 +12,10 @@ FakeJava::FakeJava(const QString& body)
                                "#!/bin/sh\n"
                                "printf '%s %s\\n' \"$PWD\" \"$*\" >> '%1/calls'\n"
                                "FIXTURE='%1/fixture.jpg'\n"
-                               "CODES=$(grep -o '<codigo>[^<]*</codigo>' tmp/qr.xml | sed 's/<[^>]*>//g')\n")
+                               // The request is in Windows-1252; the real generator names its
+                               // images in UTF-8, the locale the program starts it in.
+                               "CODES=$(LC_ALL=C grep -o '<codigo>[^<]*</codigo>' tmp/qr.xml | LC_ALL=C sed "
+                               "'s/<[^>]*>//g' | iconv -f WINDOWS-1252 -t UTF-8)\n")
                                .arg(dir_.path()) +
                            body + u'\n';
     QFile f(dir_.path() + QStringLiteral("/java"));

@@ -340,11 +340,7 @@ Outcome run(const OrderFile& order)
     const Tipo tipo = order.tipo;
     const bool carton = tipo == Tipo::Corrugado;
 
-    // The stand-in generator names its images as the real one does under a UTF-8 locale: the
-    // request's Windows-1252 codes spelled in UTF-8.
-    PrintDesk d(QStringLiteral(
-        "CODES=$(LC_ALL=C grep -o '<codigo>[^<]*</codigo>' tmp/qr.xml | LC_ALL=C sed 's/<[^>]*>//g' | iconv -f WINDOWS-1252 -t UTF-8)\n"
-        "echo \"$CODES\" | while read -r c; do [ -n \"$c\" ] && cp \"$FIXTURE\" \"tmp/$c.jpg\"; done"));
+    PrintDesk d;
     // The generator's 200 ms settling pause, times thousands of cartons, is all the run would wait.
     struct NoPause : QtProcesses {
         void sleep(std::chrono::milliseconds) override {}

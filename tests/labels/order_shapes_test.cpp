@@ -73,6 +73,21 @@ TEST_F(OrderShapeTest, EveryVolumeOfACartonPrintsWithItsOwnLinesCode)
     EXPECT_EQ(tw.messages.texts(), QStringList{});
 }
 
+// A carton whose lines leave the description blank is still the item chosen: it prints.
+TEST_F(OrderShapeTest, ACartonWithoutADescriptionPrints)
+{
+    const QStringList codes{"7891234500014", "7891234500021"};
+    QStringList lines;
+    for (int v = 0; v < 2; ++v)
+        lines << cartonLine("PRETO", codes[v], QStringLiteral("%1/2").arg(v + 1)).replace("TENIS CASUAL", "");
+    carton(lines);
+    EXPECT_EQ(f.cmb_referencia1.items, QStringList{"4402318 |  | PRETO"});
+    run();
+    EXPECT_EQ(packPages(printed(), codes), (std::vector<PackPage>{{"1/2", codes[0], qr(codes[0])},
+                                                                 {"2/2", codes[1], qr(codes[1])}}));
+    EXPECT_EQ(tw.messages.texts(), QStringList{});
+}
+
 // Lines of the chosen item that can print no label of their own are named after the run with
 // their code; a line of a volume the operator did not choose is not.
 TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)

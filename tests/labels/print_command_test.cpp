@@ -65,8 +65,12 @@ TEST_F(PrintCommandTest, ChecksAndTheirMessages)
          {}, false},
         /* 13 */ {"carton, no colour, No", carton, [](PrintDesk& d) { d.f.txtcor1.text = ""; }, {mb::No},
                   {{kColour, question}}, false},
-        /* 14 */ {"carton, blank description", carton, [](PrintDesk& d) { d.f.txtdescricao1.text = " "; }, {},
-                  {{kSelect, 0}}, false},
+        /* 14 */ {"carton, no item chosen", carton,
+                  [](PrintDesk& d) {
+                      d.f.cmb_referencia1.text.clear();
+                      d.f.txtdescricao1.text = " ";
+                  },
+                  {}, {{kSelect, 0}}, false},
         /* 15 */ {"carton, blank master code", carton, [](PrintDesk& d) { d.f.txtcodigo1.text = " "; }, {},
                   {{kInvalid, 0}}, false},
         /* 16 */ {"carton with everything", carton, nothing, {}, {}, true},
