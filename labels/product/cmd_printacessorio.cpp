@@ -13,6 +13,7 @@
 #include "orders/carrega_grade_Acessorio.h"
 #include "orders/ret_codcomplemento.h"
 #include "platform/vb.h"
+#include "settings/ean.h"
 
 #include <QStringBuilder>
 
@@ -139,6 +140,11 @@ bool printAccessory(Program& p)
         f.txtpreco.text = kSemPreco;
     UnprintedLabels& unprinted = run.unprinted();
     const QString item = QStringLiteral("item ") + vb::Trim(f.txtcodigo.text);
+    // The symbol of a 12-digit EAN carries its check digit; the digits printed beside it must too,
+    // as the box-front lookup completes them.
+    const QString barra = vb::Trim(f.lblbarra.caption);
+    if (barra.size() == 12)
+        f.lblbarra.caption = barra + digito_ean13(barra);
     // A total that is no whole number up to 32767 drops the only call; the empty document still ends.
     const std::optional<int16_t> qte = countNotingWhy(unprinted, item, f.lblbarra.caption, f.TXTPARES.text, false, true);
     if (qte && *qte > 0 && vb::Trim(f.lblbarra.caption).isEmpty())

@@ -139,6 +139,19 @@ TEST_F(OrderShapeTest, EverySizeLineOfABoxFrontItemPrintsItsOwnEan)
     }
 }
 
+// An accessory EAN of 12 digits: the digits printed beside the symbol are the 13 it encodes.
+TEST_F(OrderShapeTest, AnAccessoryEanOfTwelveDigitsPrintsTheDigitsItsSymbolEncodes)
+{
+    order(kAcessorio, QStringLiteral("780012"), QStringLiteral("ACESSORIO"),
+          {QStringLiteral("MERVALK;PEDIDO 780012"), QStringLiteral("QTDE;COR;TAMANHO;DESCRICAO"),
+           QStringLiteral("2;PRETO;U;BOLSA;23;A;789912340032;7001234001;149,90;2;;L1")});
+    run();
+    EXPECT_EQ(labelsByCode(), (QMap<QString, int>{{"7899123400322", 2}}));
+    ASSERT_FALSE(printed().empty());
+    EXPECT_NE(printed()[0].findText("3400322"), nullptr);
+    EXPECT_EQ(printed()[0].findText("340032"), nullptr);
+}
+
 // A line whose size is blank keeps its cell: the next line does not write over it, and it is named.
 TEST_F(OrderShapeTest, ALineWithABlankSizeIsNamedAndTheNextStillPrints)
 {
