@@ -3,9 +3,8 @@
 #include "platform/besidethewindow.h"
 #include "platform/filesystem.h"
 
-
+#include <atomic>
 #include <cups/cups.h>
-#include <memory>
 
 namespace printserver {
 
@@ -18,10 +17,11 @@ constexpr int kWaitMs = 5000;
 const QString kGone = QStringLiteral("a fila de impressão não existe mais neste computador");
 
 // A connection to the server on which no wait lasts longer than kWaitMs. libcups's own calls wait
-// minutes for a server that has stopped, and then blame the queue.
+// minutes for a server that has stopped, and then blame the queue. Once the caller has given up
+// on the talk it counts as silent: nothing more is asked or handed over on it.
 class Connection {
 public:
-    Connection()
+    explicit Connection(const std::atomic<bool>& givenUp) : givenUp_(givenUp)
     {
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kWaitMs, nullptr);
         if (http_)
@@ -38,8 +38,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     http_t* http() const { return http_; }
-    // Whether a wait ran out, or the server could not be reached at all.
-    bool silent() const { return silent_; }
+    // Whether a wait ran out, the server could not be reached at all, or the caller gave up.
+    bool silent() const { return silent_ || givenUp_; }
 
 private:
     static int gaveUp(http_t* http, void* self)
@@ -51,6 +51,7 @@ private:
         return 0;
     }
 
+    const std::atomic<bool>& givenUp_;
     http_t* http_ = nullptr;
     bool silent_ = false;
 };
@@ -124,6 +125,11 @@ QString handOverOn(Connection& server, const QString& queue, const QString& pdfF
     count = cupsAddOption("sides", "one-sided", count, &options);
     cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
+    // The caller may have given up while the queue was asked: the job then never leaves.
+    if (server.silent()) {
+        ippDelete(request);
+        return kNoAnswer;
+    }
     ipp_t* response = cupsDoFileRequest(server.http(), request, resourceOf(queue).constData(),
                                         FileSystem::encodeName(pdfFile).constData());
     const bool taken = response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
@@ -143,45 +149,51 @@ QString handOverOn(Connection& server, const QString& queue, const QString& pdfF
 
 Queues queues()
 {
-    return beside::onWorker([] {
-        Queues out;
-        Connection server;
-        if (server.silent()) {
-            out.problem = kNoAnswer;
-            return out;
-        }
-        cups_dest_t* dests = nullptr;
-        const int count = cupsGetDests2(server.http(), &dests);
-        if (server.silent())
-            out.problem = kNoAnswer;
-        else
-            for (int i = 0; i < count; ++i) {
-                QString name = QString::fromUtf8(dests[i].name);
-                if (dests[i].instance)
-                    name += u'/' + QString::fromUtf8(dests[i].instance);
-                out.names << name;
-                if (dests[i].is_default)
-                    out.defaultName = name;
+    return beside::onWorker(
+        [](const std::atomic<bool>& givenUp) {
+            Queues out;
+            Connection server(givenUp);
+            if (server.silent()) {
+                out.problem = kNoAnswer;
+                return out;
             }
-        cupsFreeDests(count, dests);
-        return out;
-    });
+            cups_dest_t* dests = nullptr;
+            const int count = cupsGetDests2(server.http(), &dests);
+            if (server.silent())
+                out.problem = kNoAnswer;
+            else
+                for (int i = 0; i < count; ++i) {
+                    QString name = QString::fromUtf8(dests[i].name);
+                    if (dests[i].instance)
+                        name += u'/' + QString::fromUtf8(dests[i].instance);
+                    out.names << name;
+                    if (dests[i].is_default)
+                        out.defaultName = name;
+                }
+            cupsFreeDests(count, dests);
+            return out;
+        },
+        kTalkBound, Queues{{}, {}, kNoAnswer});
 }
 
 QString queueProblem(const QString& queue)
 {
-    return beside::onWorker([&] {
-        Connection server;
-        return problemOn(server, queue);
-    });
+    return beside::onWorker(
+        [queue](const std::atomic<bool>& givenUp) {
+            Connection server(givenUp);
+            return problemOn(server, queue);
+        },
+        kTalkBound, kNoAnswer);
 }
 
 QString handOver(const QString& queue, const QString& pdfFile, QSizeF pageMm)
 {
-    return beside::onWorker([&] {
-        Connection server;
-        return handOverOn(server, queue, pdfFile, pageMm);
-    });
+    return beside::onWorker(
+        [queue, pdfFile, pageMm](const std::atomic<bool>& givenUp) {
+            Connection server(givenUp);
+            return handOverOn(server, queue, pdfFile, pageMm);
+        },
+        kTalkBound, kNoAnswer);
 }
 
 }  // namespace printserver
