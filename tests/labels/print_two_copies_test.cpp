@@ -1,13 +1,16 @@
 #include "tests/common/fakejava.h"
 #include "tests/common/pdftools.h"
+#include "tests/common/processended.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
 
 namespace {
 
@@ -126,6 +129,40 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
     ASSERT_EQ(files.size(), 2);
     for (const QString& file : files)
         EXPECT_EQ(pdf::pageCount(file), 3) << qPrintable(file);
+}
+
+// A copy killed (kill -9) while its generator runs takes the generator with it, and what the
+// generator started: nothing of it is left to write into tmp, or to read a later request there.
+TEST(TwoCopies, ACopyKilledWhileItsGeneratorRunsLeavesNoGenerator)
+{
+    TestWorkstation tw;
+    ASSERT_TRUE(QDir().mkpath(tw.path(QStringLiteral("tmp"))));
+    writeOrders(tw);
+    // The generator names itself and a program it starts, then waits for that one, which works
+    // far longer than the test.
+    FakeJava java(QStringLiteral("sleep 600 &\n"
+                                 "echo \"$$ $!\" > started.tmp && mv started.tmp started\n"
+                                 "wait\n"));
+    std::unique_ptr<QProcess> copy = startCopy(tw, java, 0, 1);
+    const QString started = tw.path(QStringLiteral("started"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(started) && copy->state() != QProcess::NotRunning && clock.elapsed() < 120000)
+        QThread::msleep(20);
+    const QStringList pids = QString::fromLatin1(tw.readBytes(QStringLiteral("started"))).split(u' ');
+    ASSERT_EQ(pids.size(), 2) << "the generator did not start";
+    const pid_t generator = pids[0].trimmed().toInt(), child = pids[1].trimmed().toInt();
+    ASSERT_GT(generator, 0);
+    ASSERT_GT(child, 0);
+
+    copy->kill();
+    ASSERT_TRUE(copy->waitForFinished(30000));
+    const bool generatorEnded = processEnded(generator), childEnded = processEnded(child);
+    // Nothing left behind by a failure either.
+    for (const pid_t pid : {generator, child})
+        ::kill(pid, SIGKILL);
+    EXPECT_TRUE(generatorEnded) << "the generator outlived the killed copy";
+    EXPECT_TRUE(childEnded) << "what the generator started outlived the killed copy";
 }
 
 }  // namespace
