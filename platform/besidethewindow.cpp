@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <exception>
 
 namespace beside {
 
@@ -112,6 +114,52 @@ bool onWindowThread()
     return app && QThread::currentThread() == app->thread();
 }
 
+namespace {
+
+// One wait of the window's thread, from its start to its end however it ends: input dropped and
+// the busy pointer shown meanwhile.
+class WaitScope {
+public:
+    WaitScope() : gui_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        ++gate().waits;
+        gate().update();
+        if (gui_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitScope()
+    {
+        if (gui_)
+            QGuiApplication::restoreOverrideCursor();
+        --gate().waits;
+        gate().update();
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    const bool gui_;
+};
+
+// Input dropped while it lasts.
+class DropScope {
+public:
+    DropScope()
+    {
+        gate().dropping = true;
+        gate().update();
+    }
+    ~DropScope()
+    {
+        gate().dropping = false;
+        gate().update();
+    }
+    DropScope(const DropScope&) = delete;
+    DropScope& operator=(const DropScope&) = delete;
+};
+
+}  // namespace
+
 bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bound, std::chrono::milliseconds poll)
 {
     if (ready())
@@ -127,36 +175,38 @@ bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bou
         return ready();
     }
 
-    Gate& g = gate();
-    ++g.waits;
-    g.update();
-    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (gui)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const WaitScope waiting;
     bool done = false;
     {
+        // An exception must not cross the event loop: it is kept, the loop left, and it goes on
+        // to the caller from here.
+        std::exception_ptr failed;
         QEventLoop loop;
         QTimer tick;
         tick.setInterval(static_cast<int>(std::max<long long>(1, poll.count())));
         QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-            if (ready()) {
-                done = true;
-                loop.quit();
-            } else if (std::chrono::steady_clock::now() >= deadline) {
+            try {
+                if (ready()) {
+                    done = true;
+                    loop.quit();
+                } else if (std::chrono::steady_clock::now() >= deadline) {
+                    loop.quit();
+                }
+            } catch (...) {
+                failed = std::current_exception();
+                tick.stop();
                 loop.quit();
             }
         });
         tick.start();
         loop.exec();
+        if (failed)
+            std::rethrow_exception(failed);
     }
     if (!done)
         done = ready();
     // What the operator did in the last moments of the wait goes too.
     QCoreApplication::processEvents();
-    if (gui)
-        QGuiApplication::restoreOverrideCursor();
-    --g.waits;
-    g.update();
     return done;
 }
 
@@ -164,12 +214,8 @@ void dropPendingInput()
 {
     if (!onWindowThread())
         return;
-    Gate& g = gate();
-    g.dropping = true;
-    g.update();
+    const DropScope dropping;
     QCoreApplication::processEvents();
-    g.dropping = false;
-    g.update();
 }
 
 Run::Run()

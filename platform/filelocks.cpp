@@ -114,7 +114,9 @@ FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds wait)
         return error != EWOULDBLOCK;  // held, or a file system without such locks
     };
     // The other copy's save takes milliseconds; the window meanwhile waits as for any outside answer.
-    beside::waitUntil(taken, wait, std::chrono::milliseconds(1));
+    // A turn waited for through seconds (another copy's QR generation) is asked less often.
+    const auto poll = std::chrono::milliseconds(wait > std::chrono::seconds(10) ? 10 : 1);
+    beside::waitUntil(taken, wait, poll);
     if (error == 0) {
         state_ = State::Held;
         return;

@@ -85,6 +85,10 @@ public:
     void removeSaveLeftovers(const QString& folder) const;
     // How long a save waits for another process's save of the same folder to end.
     std::chrono::milliseconds saveLockWait() const { return saveLockWait_; }
+    // How long the QR step waits for its turn on tmp while another copy of the program holds it:
+    // that copy's generator may run a minute before it is taken as hung, and its pages follow.
+    static constexpr std::chrono::milliseconds kTmpTurnWait{90000};
+    std::chrono::milliseconds tmpTurnWait() const { return tmpTurnWait_; }
     // The reason text for an error number of the system.
     static QString reasonOf(int errorNumber);
     // Writes every byte to an open file, going on after an interrupted or short write: 0, or the
@@ -103,12 +107,14 @@ public:
     void setWriteFault(std::optional<WriteFault> fault) { fault_ = std::move(fault); }
     // Tests only: a shorter wait for a busy folder.
     void setSaveLockWait(std::chrono::milliseconds wait) { saveLockWait_ = wait; }
+    void setTmpTurnWait(std::chrono::milliseconds wait) { tmpTurnWait_ = wait; }
 
 private:
     QString programFolder_;
     QString drivesFolder_;
     std::optional<WriteFault> fault_;
     std::chrono::milliseconds saveLockWait_{5000};
+    std::chrono::milliseconds tmpTurnWait_{kTmpTurnWait};
 };
 
 template <class F>

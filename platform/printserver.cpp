@@ -3,10 +3,9 @@
 #include "platform/besidethewindow.h"
 #include "platform/filesystem.h"
 
-
+#include <atomic>
 #include <cerrno>
 #include <cups/cups.h>
-#include <memory>
 
 namespace printserver {
 
@@ -21,10 +20,11 @@ constexpr int kWaitMs = 5000;
 const QString kGone = QStringLiteral("a fila de impressão não existe mais neste computador");
 
 // A connection to the server on which no wait lasts longer than kWaitMs. libcups's own calls wait
-// minutes for a server that has stopped, and then blame the queue.
+// minutes for a server that has stopped, and then blame the queue. Once the caller has given up
+// on the talk it counts as silent: nothing more is asked or handed over on it.
 class Connection {
 public:
-    Connection()
+    explicit Connection(const std::atomic<bool>& givenUp) : givenUp_(givenUp)
     {
         // Made first and connected after, so that a failed connect leaves its reason behind.
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr);
@@ -51,9 +51,9 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     http_t* http() const { return http_; }
-    // Why the server cannot be talked to (a wait ran out, or it could not be reached); empty
-    // while it answers.
-    const QString& problem() const { return problem_; }
+    // Why the server cannot be talked to (a wait ran out, it could not be reached, or the caller
+    // gave up); empty while it answers.
+    QString problem() const { return problem_.isEmpty() && givenUp_ ? kNoAnswer : problem_; }
 
 private:
     static int gaveUp(http_t* http, void* self)
@@ -65,6 +65,7 @@ private:
         return 0;
     }
 
+    const std::atomic<bool>& givenUp_;
     http_t* http_ = nullptr;
     QString problem_;
 };
@@ -138,6 +139,11 @@ QString handOverOn(Connection& server, const QString& queue, const QString& pdfF
     count = cupsAddOption("sides", "one-sided", count, &options);
     cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
+    // The caller may have given up while the queue was asked: the job then never leaves.
+    if (const QString problem = server.problem(); !problem.isEmpty()) {
+        ippDelete(request);
+        return problem;
+    }
     ipp_t* response = cupsDoFileRequest(server.http(), request, resourceOf(queue).constData(),
                                         FileSystem::encodeName(pdfFile).constData());
     const bool taken = response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
@@ -157,45 +163,51 @@ QString handOverOn(Connection& server, const QString& queue, const QString& pdfF
 
 Queues queues()
 {
-    return beside::onWorker([] {
-        Queues out;
-        Connection server;
-        if (!server.problem().isEmpty()) {
-            out.problem = server.problem();
-            return out;
-        }
-        cups_dest_t* dests = nullptr;
-        const int count = cupsGetDests2(server.http(), &dests);
-        if (!server.problem().isEmpty())
-            out.problem = server.problem();
-        else
-            for (int i = 0; i < count; ++i) {
-                QString name = QString::fromUtf8(dests[i].name);
-                if (dests[i].instance)
-                    name += u'/' + QString::fromUtf8(dests[i].instance);
-                out.names << name;
-                if (dests[i].is_default)
-                    out.defaultName = name;
+    return beside::onWorker(
+        [](const std::atomic<bool>& givenUp) {
+            Queues out;
+            Connection server(givenUp);
+            if (!server.problem().isEmpty()) {
+                out.problem = server.problem();
+                return out;
             }
-        cupsFreeDests(count, dests);
-        return out;
-    });
+            cups_dest_t* dests = nullptr;
+            const int count = cupsGetDests2(server.http(), &dests);
+            if (!server.problem().isEmpty())
+                out.problem = server.problem();
+            else
+                for (int i = 0; i < count; ++i) {
+                    QString name = QString::fromUtf8(dests[i].name);
+                    if (dests[i].instance)
+                        name += u'/' + QString::fromUtf8(dests[i].instance);
+                    out.names << name;
+                    if (dests[i].is_default)
+                        out.defaultName = name;
+                }
+            cupsFreeDests(count, dests);
+            return out;
+        },
+        kTalkBound, Queues{{}, {}, kNoAnswer});
 }
 
 QString queueProblem(const QString& queue)
 {
-    return beside::onWorker([&] {
-        Connection server;
-        return problemOn(server, queue);
-    });
+    return beside::onWorker(
+        [queue](const std::atomic<bool>& givenUp) {
+            Connection server(givenUp);
+            return problemOn(server, queue);
+        },
+        kTalkBound, kNoAnswer);
 }
 
 QString handOver(const QString& queue, const QString& pdfFile, QSizeF pageMm)
 {
-    return beside::onWorker([&] {
-        Connection server;
-        return handOverOn(server, queue, pdfFile, pageMm);
-    });
+    return beside::onWorker(
+        [queue, pdfFile, pageMm](const std::atomic<bool>& givenUp) {
+            Connection server(givenUp);
+            return handOverOn(server, queue, pdfFile, pageMm);
+        },
+        kTalkBound, kNoAnswer);
 }
 
 }  // namespace printserver

@@ -3,6 +3,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 // The CUPS server as the printers talk to it. No wait for its answer lasts more than a few
 // seconds, so a server that has stopped answering costs the operator seconds, not minutes, and is
@@ -15,6 +16,11 @@ namespace printserver {
 extern const QString kNoAnswer;
 // The reason given when nothing listens where the server should be: no cupsd runs.
 extern const QString kNotRunning;
+
+// The longest a whole talk (one call below) is waited for: a server that answers at all, but
+// slowly, past every wait of a few seconds. At the bound the call answers kNoAnswer, and the talk
+// asks and hands over nothing more.
+inline constexpr std::chrono::milliseconds kTalkBound{60000};
 
 struct Queues {
     // Each queue, or "queue/instance" for an instance the user's options define.

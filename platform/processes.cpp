@@ -12,9 +12,64 @@
 #include <signal.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A shell that outlives this program and ends, when this program has ended, the process groups of
+// the programs it left running. It reads "+group" for each program started and "-group" for each
+// ended; its input's end, which comes when this program ends however it ends (the system closes
+// the pipe then, kill -9 included), is the moment. Signals meant for this program's own process
+// group (a terminal's Ctrl+C) do not end it first.
+const QString kWatch = QStringLiteral(
+    "trap '' HUP INT QUIT TERM\n"
+    "groups=' '\n"
+    "while read -r line; do\n"
+    "  case $line in\n"
+    "    +*) groups=\"$groups${line#+} \" ;;\n"
+    "    -*) id=${line#-}\n"
+    "        case $groups in *\" $id \"*) groups=\"${groups%%\" $id \"*} ${groups#*\" $id \"}\" ;; esac ;;\n"
+    "  esac\n"
+    "done\n"
+    "for group in $groups; do kill -9 -\"$group\" 2>/dev/null; done\n");
+#endif
+
+}  // namespace
 
 struct QtProcesses::Running {
     std::map<Id, std::unique_ptr<QProcess>> byId;
+    // Started with the first program; none where no shell could be started.
+    std::unique_ptr<QProcess> watch;
+
+    // Tells the watch a line; false when it cannot be told.
+    bool tellWatch(const QByteArray& line)
+    {
+        if (!watch || watch->state() != QProcess::Running)
+            return false;
+        watch->write(line + '\n');
+        return watch->waitForBytesWritten(5000);
+    }
+
+    void startWatch()
+    {
+#ifdef Q_OS_UNIX
+        if (watch)
+            return;
+        watch = std::make_unique<QProcess>();
+        watch->setProgram(QStringLiteral("/bin/sh"));
+        watch->setArguments({QStringLiteral("-c"), kWatch});
+        watch->setStandardOutputFile(QProcess::nullDevice());
+        watch->setStandardErrorFile(QProcess::nullDevice());
+        // A group of its own too: what is sent to this program's group does not reach it.
+        watch->setChildProcessModifier([] { ::setpgid(0, 0); });
+        watch->start();
+        if (!watch->waitForStarted())
+            watch.reset();
+#endif
+    }
 };
 
 QtProcesses::QtProcesses() : running_(std::make_unique<Running>()) {}
@@ -26,6 +81,13 @@ QtProcesses::~QtProcesses()
         ids.push_back(entry.first);
     for (Id id : ids)
         end(id);
+    if (QProcess* watch = running_->watch.get()) {
+        // Nothing is left for it to end: its input ends, and so does it.
+        watch->closeWriteChannel();
+        if (!watch->waitForFinished(5000))
+            watch->kill();
+        watch->waitForFinished(5000);
+    }
 }
 
 std::optional<Processes::Id> QtProcesses::start(const QString& program, const QStringList& arguments,
@@ -46,14 +108,26 @@ std::optional<Processes::Id> QtProcesses::start(const QString& program, const QS
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process->setProcessEnvironment(environment);
 #ifdef Q_OS_UNIX
-    // A group of its own, so that ending a hung program also ends what it started.
-    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    running_->startWatch();
+    // A group of its own, so that ending a hung program also ends what it started; and on Linux
+    // killed by the system when this program ends. That signal comes when the thread that started
+    // it ends, and a program is started and waited for on one thread. The modifier runs between
+    // a vfork and the exec, where only system calls are safe.
+    process->setChildProcessModifier([starter = ::getpid()] {
+        ::setpgid(0, 0);
+#ifdef Q_OS_LINUX
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != starter)  // this program ended before the signal was asked for
+            ::_exit(127);
+#endif
+    });
 #endif
     process->start();
     if (!process->waitForStarted())
         return std::nullopt;
     const Id id = process->processId();
     running_->byId[id] = std::move(process);
+    running_->tellWatch("+" + QByteArray::number(id));
     return id;
 }
 
@@ -75,6 +149,7 @@ Processes::Wait QtProcesses::wait(Id id, std::chrono::milliseconds timeout)
     // through such children. The group's number stays taken while any of them lives.
     ::kill(-static_cast<pid_t>(id), SIGKILL);
 #endif
+    running_->tellWatch("-" + QByteArray::number(id));
     const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     running_->byId.erase(it);
     return ok ? Wait::Ended : Wait::Failed;
@@ -86,13 +161,15 @@ void QtProcesses::end(Id id)
     if (it == running_->byId.end())
         return;
     QProcess& process = *it->second;
-    if (process.state() != QProcess::NotRunning) {
 #ifdef Q_OS_UNIX
-        ::kill(-static_cast<pid_t>(id), SIGKILL);
+    // The program and what it started, still running or left behind.
+    ::kill(-static_cast<pid_t>(id), SIGKILL);
 #endif
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000);
     }
+    running_->tellWatch("-" + QByteArray::number(id));
     running_->byId.erase(it);
 }
 

@@ -7,8 +7,9 @@
 #include <optional>
 
 // Programs the program starts and waits for (the QR generator). A process is known by the id
-// that start answers; waiting on an id that names no process returns at once. Whatever a
-// started program starts itself ends with it: when it has ended, or when it is ended.
+// that start answers; waiting on an id that names no process returns at once. A started program,
+// with whatever it starts itself, ends when it has ended, when it is ended, and when this program
+// ends, however it ends (kill -9 included).
 class Processes {
 public:
     using Id = long long;

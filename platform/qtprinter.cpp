@@ -468,11 +468,14 @@ void QtPrinterSystem::listed() const
     if (asked_->taken)
         return;
     asked_->taken = true;
-    // The talk bounds its own waits.
-    beside::waitUntil(
+    // The talk answers by its own bound, counted from this object's making; the margin only
+    // keeps a thread that never came back from holding the window, which then lists the queues as
+    // for a server that does not answer.
+    const bool answered = beside::waitUntil(
         [this] { return asked_->answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        std::chrono::hours(1));
-    const printserver::Queues queues = asked_->answer.get();
+        printserver::kTalkBound + std::chrono::seconds(5));
+    const printserver::Queues queues =
+        answered ? asked_->answer.get() : printserver::Queues{{}, {}, printserver::kNoAnswer};
     names_ = queues.names;
     listProblem_ = queues.problem;
     names_ << kFilePrinterName;

@@ -41,7 +41,9 @@ QString escapaXml(const QString& s)
 
 }  // namespace
 
-QrTurn::QrTurn(const FileSystem& files) { lock_.emplace(files.resolve(QStringLiteral("tmp")), files.saveLockWait()); }
+static_assert(FileSystem::kTmpTurnWait > kTempoGerador, "a turn on tmp outlasts another copy's generation");
+
+QrTurn::QrTurn(const FileSystem& files) { lock_.emplace(files.resolve(QStringLiteral("tmp")), files.tmpTurnWait()); }
 
 void QrTurn::tellBusy(Program& p)
 {

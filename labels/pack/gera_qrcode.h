@@ -25,7 +25,9 @@ inline constexpr std::chrono::milliseconds kTempoGerador{60000};
 
 // A run's turn on the folder tmp, which every copy of the program on this program folder shares:
 // the request and the images keep fixed names there, so from the request to the last image read
-// no other copy deletes or rewrites them. It waits as long as a save waits for its turn.
+// no other copy deletes or rewrites them. It waits as long as another copy may keep it, through a
+// whole generation and its pages (FileSystem::tmpTurnWait), the window painted and input dropped
+// meanwhile; a turn that has not come by then is told (tellBusy), and nothing prints.
 class QrTurn {
 public:
     explicit QrTurn(const FileSystem& files);

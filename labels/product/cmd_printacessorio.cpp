@@ -144,7 +144,7 @@ bool printAccessory(Program& p)
     // as the box-front lookup completes them.
     const QString barra = vb::Trim(f.lblbarra.caption);
     if (barra.size() == 12)
-        f.lblbarra.caption = barra + digito_ean13(barra);
+        f.lblbarra.caption = barra + vb::Trim(digito_ean13(barra));
     // A total that is no whole number up to 32767 drops the only call; the empty document still ends.
     const std::optional<int16_t> qte = countNotingWhy(unprinted, item, f.lblbarra.caption, f.TXTPARES.text, false, true);
     if (qte && *qte > 0 && vb::Trim(f.lblbarra.caption).isEmpty())

@@ -93,13 +93,26 @@ TEST_F(WindowMessages, AMainWindowMessageBelongsToTheMainWindow)
 {
     auto* calibra = window->findChild<QPushButton*>(QStringLiteral("cmd_calibra"));
     calibra->setFocus(Qt::MouseFocusReason);
+    // The move Enter queues reaches the keystrokes as an event of its own.
+    struct Moves : QObject {
+        int delivered = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() >= QEvent::User)
+                ++delivered;
+            return false;
+        }
+    } moves;
+    keys.installEventFilter(&moves);
     QTest::keyClick(calibra, Qt::Key_Return);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, QStringLiteral("Selecione um Pedido para realizar a Calibragem..."));
     EXPECT_EQ(seen[0].owner, window.get());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 2000));
-    // The box took the move that Enter queued.
-    QTest::qWait(20);
+    // The box took the move that Enter queued: once the move has come, the focus is still there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moves.delivered >= 1; }, 30000)) << "no move was queued";
+    keys.removeEventFilter(&moves);
+    EXPECT_EQ(moves.delivered, 1);
     EXPECT_EQ(QApplication::focusWidget(), calibra);
 }
 

@@ -214,7 +214,7 @@ TEST(PrintCartonQr, ATmpFolderKeptByAnotherCopyIsToldAndNothingPrints)
     PrintDesk d;
     d.cartonOrder();
     d.volumes("1", "4");
-    d.tw.files.setSaveLockWait(std::chrono::milliseconds(200));
+    d.tw.files.setTmpTurnWait(std::chrono::milliseconds(200));
     d.tw.write(QStringLiteral("tmp/qr.xml"), QStringLiteral("the other copy's request"));
     writeFixtureJpeg(d.tw.path(QStringLiteral("tmp/outro.jpg")));
     const FolderLock other(d.tw.path(QStringLiteral("tmp")), std::chrono::milliseconds(0));

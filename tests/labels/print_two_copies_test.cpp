@@ -1,12 +1,78 @@
 #include "tests/common/fakejava.h"
+#include "tests/common/pdftools.h"
+#include "tests/common/processended.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
 
 namespace {
+
+// Two carton orders without the department column, so every print generates its images afresh:
+// numbers 780030 and 780031, three volumes each.
+const QString kOrders[] = {QStringLiteral("780030"), QStringLiteral("780031")};
+
+void writeOrders(const TestWorkstation& tw)
+{
+    for (int i = 0; i < 2; ++i) {
+        QString text = QStringLiteral("ORVENNA;PEDIDO %1;DISTRIBUIDORA\r\n"
+                                      "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;"
+                                      "SEMANA;DESTINO;VOLUME\r\n")
+                           .arg(kOrders[i]);
+        for (int v = 1; v <= 3; ++v)
+            text += QStringLiteral("12;01;4601105;SERRA AZUL;MARROM;BOTA;78912346%1%2;4601105P12;35 36;2 4;12;33;CD;"
+                                   "%2/3\r\n")
+                        .arg(i)
+                        .arg(v);
+        tw.write(QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(kOrders[i]), text);
+    }
+}
+
+// A copy of the program printing order kOrders[which] a number of times.
+std::unique_ptr<QProcess> startCopy(const TestWorkstation& tw, const FakeJava& java, int which, int prints)
+{
+    auto copy = std::make_unique<QProcess>();
+    copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy->start(QStringLiteral(ETIQUETAS_CARTON_COPY),
+                {tw.folder(), java.folder(), kOrders[which], QString::number(prints)});
+    EXPECT_TRUE(copy->waitForStarted());
+    return copy;
+}
+
+// Waits for a copy to end and checks that every one of its prints came out, with nothing told.
+void expectEveryPrint(QProcess& copy, int prints)
+{
+    // Bounded only so that a hang fails the test instead of stalling the suite.
+    ASSERT_TRUE(copy.waitForFinished(240000));
+    ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit);
+    const QStringList lines = QString::fromUtf8(copy.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList failed;
+    int printed = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("impresso ")))
+            ++printed;
+        else if (line != QStringLiteral("fim"))
+            failed << line;
+    }
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
+    EXPECT_EQ(printed, prints);
+    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("fim"));
+}
+
+QStringList printedFiles(const TestWorkstation& tw)
+{
+    const QDir out(tw.path(QStringLiteral("impressos")));
+    QStringList files;
+    for (const QString& name : out.entryList({QStringLiteral("etiquetas-*.pdf")}, QDir::Files))
+        files << out.filePath(name);
+    return files;
+}
 
 // Two copies of the program on one program folder print the same carton order at once, each
 // through its own print command and generator runs. The request and the images keep fixed names
@@ -17,55 +83,86 @@ TEST(TwoCopies, BothPrintEveryCartonWhileSharingTmp)
     constexpr int kPrints = 50;
     TestWorkstation tw;
     ASSERT_TRUE(QDir().mkpath(tw.path(QStringLiteral("tmp"))));
-    // Two orders without the department column, so every print generates its images afresh;
-    // each copy prints one of them.
-    const QString orders[] = {QStringLiteral("780030"), QStringLiteral("780031")};
-    for (int i = 0; i < 2; ++i) {
-        QString text = QStringLiteral("ORVENNA;PEDIDO %1;DISTRIBUIDORA\r\n"
-                                      "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;"
-                                      "SEMANA;DESTINO;VOLUME\r\n")
-                           .arg(orders[i]);
-        for (int v = 1; v <= 3; ++v)
-            text += QStringLiteral("12;01;4601105;SERRA AZUL;MARROM;BOTA;78912346%1%2;4601105P12;35 36;2 4;12;33;CD;"
-                                   "%2/3\r\n")
-                        .arg(i)
-                        .arg(v);
-        tw.write(QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(orders[i]), text);
-    }
+    writeOrders(tw);
     // A generator that takes a moment over each image, as the real one does.
     FakeJava java(QStringLiteral("for c in $CODES; do sleep 0.01; cp \"$FIXTURE\" \"tmp/$c.jpg\"; done"));
 
     std::unique_ptr<QProcess> copies[2];
-    for (int i = 0; i < 2; ++i) {
-        auto& copy = copies[i];
-        copy = std::make_unique<QProcess>();
-        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copy->start(QStringLiteral(ETIQUETAS_CARTON_COPY),
-                    {tw.folder(), java.folder(), orders[i], QString::number(kPrints)});
-        ASSERT_TRUE(copy->waitForStarted());
-    }
+    for (int i = 0; i < 2; ++i)
+        copies[i] = startCopy(tw, java, i, kPrints);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i == 0 ? "first copy" : "second copy");
-        QProcess& copy = *copies[i];
-        // Bounded only so that a hang fails the test instead of stalling the suite.
-        ASSERT_TRUE(copy.waitForFinished(240000));
-        ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        const QStringList lines = QString::fromUtf8(copy.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        QStringList failed;
-        int printed = 0;
-        for (const QString& line : lines) {
-            if (line.startsWith(QStringLiteral("impresso ")))
-                ++printed;
-            else if (line != QStringLiteral("fim"))
-                failed << line;
-        }
-        EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
-        EXPECT_EQ(printed, kPrints);
-        EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("fim"));
+        expectEveryPrint(*copies[i], kPrints);
     }
-    const QStringList pdfs =
-        QDir(tw.path(QStringLiteral("impressos"))).entryList({QStringLiteral("etiquetas-*.pdf")}, QDir::Files);
-    EXPECT_EQ(pdfs.size(), 2 * kPrints);
+    EXPECT_EQ(printedFiles(tw).size(), 2 * kPrints);
+}
+
+// A slow generator (8 s, as a loaded machine's Java may take) in the first copy: the second copy,
+// asked to print a second later, waits for its turn on tmp as long as a generation may take, and
+// both print every volume.
+TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
+{
+    TestWorkstation tw;
+    ASSERT_TRUE(QDir().mkpath(tw.path(QStringLiteral("tmp"))));
+    writeOrders(tw);
+    FakeJava java(QStringLiteral("sleep 8\n") + FakeJava::writesAll());
+
+    std::unique_ptr<QProcess> first = startCopy(tw, java, 0, 1);
+    // Once the first copy's generator runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (java.calls().isEmpty() && first->state() != QProcess::NotRunning && clock.elapsed() < 120000)
+        QThread::msleep(20);
+    ASSERT_EQ(java.calls().size(), 1);
+    QThread::sleep(1);
+    std::unique_ptr<QProcess> second = startCopy(tw, java, 1, 1);
+    {
+        SCOPED_TRACE("first copy");
+        expectEveryPrint(*first, 1);
+    }
+    {
+        SCOPED_TRACE("second copy");
+        expectEveryPrint(*second, 1);
+    }
+    EXPECT_EQ(java.calls().size(), 2);
+    const QStringList files = printedFiles(tw);
+    ASSERT_EQ(files.size(), 2);
+    for (const QString& file : files)
+        EXPECT_EQ(pdf::pageCount(file), 3) << qPrintable(file);
+}
+
+// A copy killed (kill -9) while its generator runs takes the generator with it, and what the
+// generator started: nothing of it is left to write into tmp, or to read a later request there.
+TEST(TwoCopies, ACopyKilledWhileItsGeneratorRunsLeavesNoGenerator)
+{
+    TestWorkstation tw;
+    ASSERT_TRUE(QDir().mkpath(tw.path(QStringLiteral("tmp"))));
+    writeOrders(tw);
+    // The generator names itself and a program it starts, then waits for that one, which works
+    // far longer than the test.
+    FakeJava java(QStringLiteral("sleep 600 &\n"
+                                 "echo \"$$ $!\" > started.tmp && mv started.tmp started\n"
+                                 "wait\n"));
+    std::unique_ptr<QProcess> copy = startCopy(tw, java, 0, 1);
+    const QString started = tw.path(QStringLiteral("started"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(started) && copy->state() != QProcess::NotRunning && clock.elapsed() < 120000)
+        QThread::msleep(20);
+    const QStringList pids = QString::fromLatin1(tw.readBytes(QStringLiteral("started"))).split(u' ');
+    ASSERT_EQ(pids.size(), 2) << "the generator did not start";
+    const pid_t generator = pids[0].trimmed().toInt(), child = pids[1].trimmed().toInt();
+    ASSERT_GT(generator, 0);
+    ASSERT_GT(child, 0);
+
+    copy->kill();
+    ASSERT_TRUE(copy->waitForFinished(30000));
+    const bool generatorEnded = processEnded(generator), childEnded = processEnded(child);
+    // Nothing left behind by a failure either.
+    for (const pid_t pid : {generator, child})
+        ::kill(pid, SIGKILL);
+    EXPECT_TRUE(generatorEnded) << "the generator outlived the killed copy";
+    EXPECT_TRUE(childEnded) << "what the generator started outlived the killed copy";
 }
 
 }  // namespace

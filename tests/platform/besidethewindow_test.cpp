@@ -2,12 +2,17 @@
 // than kept for later, a window closed meanwhile closes once the run is over, and runs never nest.
 #include "platform/besidethewindow.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -74,9 +79,64 @@ TEST(BesideTheWindow, AWaitEndsAtItsBoundAndSaysSo)
     EXPECT_TRUE(beside::waitUntil([&] { return ++asked == 3; }, 60s, 1ms));
 }
 
-TEST(BesideTheWindow, AWorkersResultComesBack)
+// A condition may throw (a programming error, a full memory): the wait ends with it, and leaves
+// neither the busy pointer nor the dropping of input behind.
+TEST(BesideTheWindow, AConditionThatThrowsLeavesNoWaitBehind)
 {
-    EXPECT_EQ(beside::onWorker([] { return 42; }), 42);
+    CountingWindow w;
+    w.resize(100, 100);
+    w.show();
+    int asked = 0;
+    // Asked once before the window's events go on, so the second time throws inside the wait.
+    EXPECT_THROW(beside::waitUntil(
+                     [&]() -> bool {
+                         if (++asked == 2)
+                             throw std::runtime_error("the condition failed");
+                         return false;
+                     },
+                     60s, 1ms),
+                 std::runtime_error);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer stayed";
+    postClickAndKey(w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.clicks, 1) << "input is dropped after the wait";
+    EXPECT_EQ(w.keys, 1) << "input is dropped after the wait";
+    // Nor is a close held back as if a wait still lasted.
+    w.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(BesideTheWindow, AWorkersResultComesBackAndAtItsBoundTheWaitEnds)
+{
+    EXPECT_EQ(beside::onWorker([](const std::atomic<bool>&) { return 42; }, 60s, -1), 42);
+
+    // Work that has not answered by the bound: the wait ends with the bound's answer, and the
+    // work learns it was given up, at once, so it changes nothing more.
+    struct Seen {
+        std::atomic<bool> givenUp{false};
+        std::atomic<bool> ended{false};
+    };
+    const auto seen = std::make_shared<Seen>();
+    QElapsedTimer clock;
+    clock.start();
+    const int answer = beside::onWorker(
+        [seen](const std::atomic<bool>& givenUp) {
+            // Bounded only so that a broken wait ends the test.
+            for (int i = 0; i < 6000 && !givenUp; ++i)
+                std::this_thread::sleep_for(10ms);
+            seen->givenUp = givenUp.load();
+            seen->ended = true;
+            return 42;
+        },
+        100ms, -1);
+    EXPECT_EQ(answer, -1);
+    EXPECT_LT(clock.elapsed(), 30000);
+    for (int i = 0; i < 3000 && !seen->ended; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(seen->ended);
+    EXPECT_TRUE(seen->givenUp);
 }
 
 TEST(BesideTheWindow, AWindowClosedDuringARunClosesWhenTheRunEnds)

@@ -1,9 +1,10 @@
 // Print runs in a real window: a second click and a key press made while a run waits for the
 // print server or the QR generator, or while it draws, start no second run and print no second
 // job, and made while an order load waits for the settings folder's lock, start no print; a
-// window closed during a run closes when it has ended (run under ASan, a dialog freed mid-run
-// shows); and at start-up with a print server that does not answer the window shows while it is
-// waited for, and the operator is told once, in other words than where no server runs at all.
+// window closed during a run, while it waits or while it draws, closes when it has ended and told
+// what it has to tell (run under ASan, a dialog freed mid-run shows); and at start-up with a print
+// server that does not answer the window shows while it is waited for, and the operator is told
+// once, in other words than where no server runs at all.
 #include "app/frmpadrao.h"
 #include "app/startup.h"
 #include "app/wiring.h"
@@ -18,6 +19,7 @@
 #include "tests/x11/xinput.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -201,6 +203,51 @@ TEST(RunsBesideTheWindow, InputWhileARunDrawsStartsNoSecondRun)
     EXPECT_EQ(counted.entered, 1);
     EXPECT_EQ(d.chosen.documents().size(), 1u);
     EXPECT_EQ(d.tw.messages.texts(), QStringList{});
+}
+
+TEST(RunsBesideTheWindow, AWindowClosedWhileARunDrawsStaysForTheRunsMessagesAndThenCloses)
+{
+    // A run that never waits, and whose end names a size it left out. The close the window
+    // system hands over while the labels are drawn waits in the window's queue until the run's
+    // end reads it, and that is where it has to be held.
+    PrintDesk d;
+    d.boxFrontOrder(PrintDesk::kFrente,
+                    {{"2", "38", "789123456780", "4501237038"}, {"2", "39", "", "4501237039"}});
+    CountedPrint counted;
+    auto window = shownPrintWindow(d.p, counted);
+    ASSERT_TRUE(activate(window.get()));
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("cmd_printacessorio"));
+    ASSERT_TRUE(button && button->isVisible());
+    bool shownAfterTheRun = false;
+    MainWindowEvents::Handler counting = window->events().cmd_printacessorio_Click;
+    window->events().cmd_printacessorio_Click = [&, counting](Program& p) {
+        counting(p);
+        shownAfterTheRun = window->isVisible();
+    };
+
+    bool posted = false;
+    d.chosen.setFontRealiser([&](double points) {
+        if (counted.running && !posted) {
+            posted = true;
+            QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+        }
+        return points;
+    });
+    QStringList shownWithTheWindow;
+    d.tw.messages.whileShown([&] {
+        if (window->isVisible())
+            shownWithTheWindow << d.tw.messages.texts().value(d.tw.messages.texts().size() - 1);
+    });
+    xdotool(clickArguments(button));
+    EXPECT_TRUE(waitFor([&] { return counted.entered >= 1 && !counted.running; }, 120000));
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(d.chosen.documents().size(), 1u);
+    ASSERT_EQ(d.tw.messages.texts().size(), 1) << qPrintable(d.tw.messages.texts().join(u'|'));
+    EXPECT_TRUE(d.tw.messages.texts()[0].contains(QStringLiteral("tamanho 39")));
+    EXPECT_EQ(shownWithTheWindow, d.tw.messages.texts()) << "the window closed before the run's messages";
+    EXPECT_TRUE(shownAfterTheRun) << "the window closed inside the run";
+    EXPECT_TRUE(waitFor([&] { return !window->isVisible(); }, 30000)) << "the close asked for never came";
+    EXPECT_EQ(counted.entered, 1);
 }
 
 TEST(RunsBesideTheWindow, InputDuringAWaitForTheSettingsLockStartsNothing)

@@ -132,9 +132,11 @@ TEST_F(Janelas, TheCalibrationCommandOpensTheDialogOfTheLabelType)
             }
         }
         EXPECT_EQ(tw.messages.texts(), c.messages);
-        for (const QString& name : {SetupDialogs::kCaixa, SetupDialogs::kOculta, SetupDialogs::kPack})
+        for (const QString& name : {SetupDialogs::kCaixa, SetupDialogs::kOculta, SetupDialogs::kPack}) {
+            const QPointer<MarginDialogView> view = dialogs.margin(name);
             dialogs.closeMargin(name);
-        settle();
+            EXPECT_TRUE(deleted(view)) << name.toStdString();
+        }
     }
 }
 
@@ -156,8 +158,7 @@ TEST_F(Janelas, HiddenAndAccessoryShareOneDialogThatIsNotReloadedWhileOpen)
     EXPECT_EQ(edit(first, "txtmargem1")->text(), QStringLiteral("1,5"));
 
     first->findChild<QPushButton*>(QStringLiteral("cmd_gravar"))->click();
-    settle();
-    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(deleted(first));
     EXPECT_EQ(margin(tw, QStringLiteral("Margem_oculta1")), QStringLiteral("1,5"));
     cmd_calibra_Click(p, dialogs);
     EXPECT_EQ(edit(dialogs.margin(SetupDialogs::kOculta), "txtmargem1")->text(), QStringLiteral("1,5"));
@@ -175,7 +176,7 @@ TEST_F(Janelas, TheDialogsShowEveryCaptionWhole)
         cmd_calibra_Click(p, dialogs);
     }
     cmd_parametro_Click(dialogs);
-    settle();
+    ASSERT_TRUE(settled());  // laid out
     const QWidget* views[] = {dialogs.margin(SetupDialogs::kCaixa), dialogs.margin(SetupDialogs::kOculta),
                               dialogs.margin(SetupDialogs::kPack), dialogs.parametros()};
     for (const QWidget* view : views) {
@@ -205,8 +206,7 @@ TEST_F(Janelas, APrintRunClosesAnOpenMarginDialogAndWhatWasTypedIsLost)
 
     cmd_printacessorio_Click(p, dialogs.closer());
     EXPECT_EQ(dialogs.margin(SetupDialogs::kCaixa), nullptr);
-    settle();
-    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(deleted(view));
     EXPECT_EQ(settingsFile(), before);
     EXPECT_FALSE(printed().empty());  // the run itself went on
 
@@ -288,8 +288,7 @@ TEST_F(Janelas, TheParametersDialogIsOneWindowReadOnceAndReadAgainWhenReopened)
     EXPECT_EQ(path->text(), tw.folder());
 
     view->findChild<QPushButton*>(QStringLiteral("cmd_sair"))->click();
-    settle();
-    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(deleted(view));
     cmd_parametro_Click(dialogs);
     ASSERT_TRUE(dialogs.parametros());
     EXPECT_EQ(dialogs.parametros()->findChild<QLineEdit*>(QStringLiteral("TXTPATH"))->text(), tw.path("tmp"));
@@ -335,8 +334,7 @@ TEST_F(Janelas, SavingTheParametersClosesTheWindowAndSetsTheMainWindow)
     view->findChild<QPushButton*>(QStringLiteral("CMD_GETPATH"))->click();
     EXPECT_EQ(view->findChild<QLineEdit*>(QStringLiteral("TXTPATH"))->text(), tw.path(QStringLiteral("pedidos")));
     view->findChild<QPushButton*>(QStringLiteral("cmd_grava"))->click();
-    settle();
-    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(deleted(view));
     EXPECT_EQ(f.lblpath.caption, tw.path(QStringLiteral("pedidos")));
     EXPECT_EQ(f.lbljava.caption, tw.folder());
     EXPECT_EQ(picker.owners().size(), 1u);

@@ -98,8 +98,7 @@ TEST_F(Janelas, StoredMarginsLongerThanTheTypingLimitAreShownPrintedAndSavedWhol
 
         // Saved untouched: the same bytes.
         view->findChild<QPushButton*>(QStringLiteral("cmd_gravar"))->click();
-        settle();
-        EXPECT_TRUE(view.isNull());
+        EXPECT_TRUE(deleted(view));
         EXPECT_EQ(settingsFile(), before);
 
         // The first box again, as stored: typing cannot make it longer, only shorter, and what
@@ -121,7 +120,7 @@ TEST_F(Janelas, StoredMarginsLongerThanTheTypingLimitAreShownPrintedAndSavedWhol
         EXPECT_EQ(box->text(), QStringLiteral("12,3"));
         EXPECT_EQ(view->model().boxes()[0].box.text, QStringLiteral("12,3"));
         view->findChild<QPushButton*>(QStringLiteral("cmd_exit"))->click();
-        settle();
+        EXPECT_TRUE(deleted(view));
         tw.messages.clear();
     }
 }
@@ -152,7 +151,7 @@ TEST_F(Janelas, ControlKeysAndEscapeChangeNoBoxAndCloseNoDialog)
         e->setText(QStringLiteral("12"));
         e->selectAll();
         QTest::sendKeyEvent(QTest::Click, e, k.key, QString(QChar(k.typed)), k.modifiers);
-        settle();
+        ASSERT_TRUE(settled());
         ASSERT_FALSE(view.isNull());
         EXPECT_EQ(dialogs.margin(SetupDialogs::kCaixa), view.data());
         EXPECT_EQ(e->text(), QStringLiteral("12"));
@@ -163,7 +162,7 @@ TEST_F(Janelas, ControlKeysAndEscapeChangeNoBoxAndCloseNoDialog)
     ASSERT_TRUE(parametros);
     QTest::sendKeyEvent(QTest::Click, parametros->findChild<QLineEdit*>(QStringLiteral("TXTPATH")), Qt::Key_Escape,
                         QStringLiteral("\x1b"), Qt::NoModifier);
-    settle();
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(parametros.isNull());
     EXPECT_EQ(dialogs.parametros(), parametros.data());
 }
@@ -209,7 +208,7 @@ TEST_F(Janelas, APastedMarginThatIsNoNumberIsRefusedByTheTestAndTheSave)
             // The focus elsewhere, so the refusal is what puts it on the box.
             edit(view, edit(view, "txtmargem1") == box ? "txtmargemsuperior" : "txtmargem1")->setFocus();
             view->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-            settle();
+            ASSERT_TRUE(settled());
             ASSERT_TRUE(view);
             EXPECT_TRUE(view->isVisible());
             EXPECT_EQ(tw.messages.texts(), QStringList{told});
@@ -219,7 +218,7 @@ TEST_F(Janelas, APastedMarginThatIsNoNumberIsRefusedByTheTestAndTheSave)
             EXPECT_EQ(settingsFile(), before);
         }
         view->close();
-        settle();
+        EXPECT_TRUE(deleted(view));
     }
 }
 

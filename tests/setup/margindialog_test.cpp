@@ -89,12 +89,6 @@ QStringList texts(MarginDialog& d)
     return out;
 }
 
-// A closed window is deleted once an event loop runs.
-void settle()
-{
-    QTest::qWait(20);
-}
-
 QString setting(TestWorkstation& t, const char* key) { return readSetting(t.ws, "MargemOcultaZebra", key); }
 
 }  // namespace
@@ -245,8 +239,8 @@ TEST(MarginDialogViewTest, ShowsTheModelWithoutBlockingAndFiltersTyping)
     EXPECT_FALSE(top->hasSelectedText());
 
     view->findChild<QPushButton*>(QStringLiteral("cmd_gravar"))->click();
-    settle();
-    EXPECT_TRUE(alive.isNull());
+    // A closed window is deleted once an event loop runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
     EXPECT_EQ(setting(t, "ColunaA"), u"1,5");
     EXPECT_EQ(setting(t, "ColunaB"), u" 7 ");  // saved as typed
 }
@@ -267,7 +261,7 @@ TEST(MarginDialogViewTest, TheCloseBoxWritesNothingAndTestKeepsTheWindow)
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(view->close());
     EXPECT_FALSE(view->isVisible());
-    settle();
-    EXPECT_TRUE(alive.isNull());
+    // A closed window is deleted once an event loop runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
     EXPECT_FALSE(t.exists(QStringLiteral("Pendrova.ini")));
 }

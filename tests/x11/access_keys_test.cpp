@@ -10,6 +10,7 @@
 #include "tests/common/pdftools.h"
 #include "tests/common/symbols.h"
 #include "tests/common/testworkstation.h"
+#include "tests/x11/markerkey.h"
 #include "tests/x11/xinput.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest/qtestsystem.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -223,7 +223,7 @@ TEST_F(AccessKeys, EveryButtonOfTheMainWindowTakesTheFocusBeforeItIsPressed)
         seen.clear();
         key(QString::fromLatin1(r.keys));
         EXPECT_TRUE(waitFor([&] { return seen.size() == 2; }, 10000)) << qPrintable(seen.join(u'|'));
-        QTest::qWait(150);  // a press that came late would show here
+        ASSERT_TRUE(settleInput());  // a press that came late shows here
         EXPECT_EQ(seen, (QStringList{QStringLiteral("txtarquivo lost"),
                                      QString::fromLatin1(r.button) + QStringLiteral(" with focus on ") +
                                          QString::fromLatin1(r.button)}));
@@ -273,7 +273,7 @@ TEST_F(AccessKeys, TheDialogsButtonsTakeTheFocusBeforeTheyArePressed)
         const auto seen = QObject::connect(button, &QPushButton::pressed, [&] { pressedWithFocusOn << focusName(); });
         key(QString::fromLatin1(r.keys));
         EXPECT_TRUE(waitFor([&] { return !pressedWithFocusOn.isEmpty(); }));
-        QTest::qWait(150);
+        ASSERT_TRUE(settleInput());  // a second press would show here
         EXPECT_EQ(pressedWithFocusOn, QStringList{QString::fromLatin1(r.button)});
         if (r.closes)
             EXPECT_TRUE(waitFor([&] { return view.isNull() || !view->isVisible(); }));

@@ -2,6 +2,8 @@
 // extension reach whatever window the manager made active, so a message box that gives the
 // keyboard to the wrong window shows here.
 #include "tests/app/qtprint.h"
+#include "tests/common/testworkstation.h"
+#include "tests/x11/markerkey.h"
 #include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 #include "tests/x11/xsession.h"
@@ -16,7 +18,6 @@
 #include <QPushButton>
 #include <QRect>
 #include <QTimer>
-#include <QtTest/qtestsystem.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
@@ -93,7 +94,7 @@ TEST_F(Focus, EnterOnAMainWindowButtonPressesItAndThenTheFocusMovesOn)
     ASSERT_TRUE(waitFor([&] { return answerer.seen.size() == 1 && isActive(window.get()); }));
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Selecione um Pedido para realizar a Calibragem..."));
     EXPECT_EQ(answerer.seen[0].owner, window.get());
-    QTest::qWait(50);
+    ASSERT_TRUE(settleInput());
     EXPECT_EQ(focusName(), QStringLiteral("cmd_calibra"));
 
     // The printer-parameters dialog opens; the move happens in the window the key was pressed in.
@@ -237,12 +238,12 @@ TEST_F(Focus, OpeningAListWithTheMouseIsNoLostFocusOnlyLeavingItIs)
     click(print);
     ASSERT_TRUE(waitFor([&] { return focusName() == QStringLiteral("cmd_printacessorio"); }));
     ASSERT_EQ(tipoLost, 1);
-    QTest::qWait(100);
+    ASSERT_TRUE(settleInput());
 
     // The item list opened with the mouse keeps the focus: nothing reloads the item.
     click(referencia);
     ASSERT_TRUE(waitFor(popupOpen));
-    QTest::qWait(100);
+    ASSERT_TRUE(settleInput());
     EXPECT_EQ(referenciaLost, 0);
     // The second item, clicked in the drop-down, loads when the list is left.
     auto* items = referencia->view();
@@ -257,10 +258,10 @@ TEST_F(Focus, OpeningAListWithTheMouseIsNoLostFocusOnlyLeavingItIs)
     // order is not read again and the chosen item stays.
     click(print);
     ASSERT_TRUE(waitFor([&] { return focusName() == QStringLiteral("cmd_printacessorio"); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(settleInput());
     clickAt(tipo, QPoint(tipo->width() - 8, tipo->height() / 2));
     ASSERT_TRUE(waitFor(popupOpen));
-    QTest::qWait(100);
+    ASSERT_TRUE(settleInput());
     EXPECT_EQ(tipoLost, 1);
     EXPECT_EQ(referenciaLost, 1);
     EXPECT_EQ(t.form.txtdescricao.text, QStringLiteral("SANDALIA RASTEIRA"));
@@ -319,8 +320,7 @@ TEST_F(Focus, TheFolderBrowserLeavesTheMainWindowToTheKeyboard)
         waitFor([&] { return pedido->text() == QStringLiteral("900013"); }, 10000);
         typed = pedido->text();
         click(sair);
-        QTest::qWait(200);
-        dialogStayed = dialogs->parametros() == view;
+        dialogStayed = settleInput() && dialogs->parametros() == view;
         browser->reject();
     });
     poll.start(10);

@@ -1,0 +1,34 @@
+#pragma once
+
+// Every event the X server sent before now has been read and handled: a marker key (Shift, which
+// no control here acts on) is pressed, and waited for until this process has read it; X delivers
+// in order, so whatever came before it has been handled by then. A test that checks that nothing
+// happened after a key or a click waits for this rather than for a while, so an event that a
+// loaded machine brings late is still seen.
+
+#include "tests/x11/xinput.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <xcb/xcb.h>
+
+inline bool settleInput()
+{
+    struct Presses : QAbstractNativeEventFilter {
+        int count = 0;
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+        {
+            if (type == "xcb_generic_event_t" &&
+                (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS)
+                ++count;
+            return false;
+        }
+    } presses;
+    QCoreApplication::instance()->installNativeEventFilter(&presses);
+    key(QStringLiteral("shift"));
+    const bool read = waitFor([&] { return presses.count > 0; }, 30000);
+    QCoreApplication::instance()->removeNativeEventFilter(&presses);
+    QCoreApplication::processEvents();
+    return read;
+}
