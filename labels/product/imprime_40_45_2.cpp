@@ -21,7 +21,7 @@ enum class Field {
 };
 enum class When {
     Always, LongPromotion, ShortPromotion, BrandO, OtherBrand, Price, NoPrice, OneLine, TwoLines,
-    SizeGiven, Size1, Size2, Size3
+    SizeGiven, Size1, Size2, Size3, Size4, Size5, SizeLonger
 };
 using Row = Element<Field, When>;
 
@@ -61,6 +61,11 @@ constexpr std::array kLabel{
     Row{Field::Size, When::Size1, {kCalibri, 32, On}, 4.1, 31},
     Row{Field::Size, When::Size2, {kCalibri, 32, On}, 1.6, 31},
     Row{Field::Size, When::Size3, {kCalibri, 22, On}, 1.2, 34},
+    // Longer sizes ("37,5", "33/34") in the width of three characters, so no label goes out
+    // without its size.
+    Row{Field::Size, When::Size4, {kCalibri, 16, On}, 1.2, 35},
+    Row{Field::Size, When::Size5, {kCalibri, 13, On}, 1.2, 35.6},
+    Row{Field::Size, When::SizeLonger, {kCalibri, 10, On}, 1.2, 36.2},
     Row{Field::Digits1, When::Always, {nullptr, 7, Off}, 16.4, 39.5},
     Row{Field::Digits2, When::Always, {nullptr, 7, Off}, 27.7, 39.5},
 };
@@ -121,6 +126,9 @@ void Imprime_40_45_2(Program& program, const QString& M_TIPO, const QString& m_d
         case When::Size1: return sizeGiven && sizeLength == 1;
         case When::Size2: return sizeGiven && sizeLength == 2;
         case When::Size3: return sizeGiven && sizeLength == 3;
+        case When::Size4: return sizeGiven && sizeLength == 4;
+        case When::Size5: return sizeGiven && sizeLength == 5;
+        case When::SizeLonger: return sizeGiven && sizeLength > 5;
         }
         return false;
     };

@@ -14,7 +14,7 @@ using namespace labels;
 namespace {
 
 enum class Field { Reference, Symbol, Code, Digits1, Digits2, SizeFont, Size, Line1, Line2, Line3 };
-enum class When { Always, Size1, Size2, Size3, Lines };
+enum class When { Always, Size1, Size2, Size3, Size4, Size5, SizeLonger, Lines };
 using Row = Element<Field, When>;
 
 constexpr const char* kCalibri = "Calibri";
@@ -37,6 +37,10 @@ constexpr std::array kLabel{
     Row{Field::Size, When::Size1, {kCalibri, 20, On}, 4, 8.5},
     Row{Field::Size, When::Size2, {kCalibri, 26, On}, 1, 7},
     Row{Field::Size, When::Size3, {kCalibri, 20, On}, 0.2, 7.8},
+    // Longer sizes in the width of three characters, so no label goes out without its size.
+    Row{Field::Size, When::Size4, {kCalibri, 14, On}, 0.2, 8.7},
+    Row{Field::Size, When::Size5, {kCalibri, 11, On}, 0.2, 9.2},
+    Row{Field::Size, When::SizeLonger, {kCalibri, 9, On}, 0.2, 9.6},
     Row{Field::Line1, When::Lines, {kFranklin, 6, Off}, 0.5, 0.2},
     Row{Field::Line2, When::Lines, {kFranklin, 6, Off}, 0.5, 2.4},
     Row{Field::Line3, When::Lines, {kFranklin, 6, Off}, 0.5, 4.7},
@@ -81,6 +85,9 @@ void Imprime_Oculta_40_20_2(Program& program, const QString& M_TIPO, const QStri
         case When::Size1: return sizeGiven && sizeLength == 1;
         case When::Size2: return sizeGiven && sizeLength == 2;
         case When::Size3: return sizeGiven && sizeLength == 3;
+        case When::Size4: return sizeGiven && sizeLength == 4;
+        case When::Size5: return sizeGiven && sizeLength == 5;
+        case When::SizeLonger: return sizeGiven && sizeLength > 5;
         // Brand "O" always shows its description; the other brand only beside a size.
         case When::Lines: return M_TIPO == QStringLiteral("O") || sizeGiven;
         }
