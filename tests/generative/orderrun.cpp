@@ -187,7 +187,8 @@ QStringList sizeTexts(const Printed& l)
 {
     QStringList out;
     for (const Op& t : l.texts)
-        if (t.font.name == QStringLiteral("Calibri") && t.font.bold && t.font.size >= 20 && t.x - l.origin < 6)
+        // A size of four or more characters prints smaller, down to 9 points, in the same place.
+        if (t.font.name == QStringLiteral("Calibri") && t.font.bold && t.font.size >= 9 && t.x - l.origin < 6)
             out << t.text;
     return out;
 }
@@ -521,10 +522,8 @@ Outcome run(const OrderFile& order)
                 if (!ok && !size.isEmpty()) {
                     if (!shown.isEmpty())
                         fail(QStringLiteral("label shows another size"), QStringLiteral("shows \"%1\"").arg(shown.join(u',')));
-                    else if (dm.size.size() <= 3)
-                        fail(QStringLiteral("label without its size"), joined(l));
                     else
-                        out.notes << Finding{familyName(tipo) + QStringLiteral(": size of 4 or more characters not shown"), of};
+                        fail(QStringLiteral("label without its size"), joined(l));
                 }
             }
             const QString text = joined(l);
