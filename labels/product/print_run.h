@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/program.h"
-#include "labels/product/run_steps.h"
+#include "labels/product/unprinted.h"
 #include "platform/besidethewindow.h"
 #include "platform/screen.h"
 
