@@ -120,7 +120,7 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
         erroQr();
         return false;
     }
-    auto imagemDoVolume = [&](int v) { return imagemDoCodigo(p.ws.files, codigos.value(v)); };
+    auto imagemDoVolume = [&](int v) { return qrImageOfCode(p.ws.files, codigos.value(v)); };
     for (int v = m_inicio; v <= m_fim; ++v)
         if (imagemDoVolume(v).isNull()) {
             erroQr();
