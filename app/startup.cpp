@@ -91,20 +91,20 @@ void readSettings(Program& p)
     auto read = [&](std::string_view section, std::string_view key) {
         return le_ini(ws.profile, f.arquivo_ini, qs(section), qs(key), QString());
     };
-    tryStep([&] { f.txtcliente.text = read(ini::kConfig, "Referencia"); });
-    tryStep([&] { f.txtlote.text = read(ini::kConfig, "Lote"); });
-    tryStep([&] { f.txtarquivo.text = read(ini::kConfig, "arquivo"); });
-    tryStep([&] { f.lbloculta.caption = read(ini::kImpressora, "TipoOculta"); });
+    tryStep([&] { f.txtcliente.text = read(ini::kConfig, ini::kReferencia); });
+    tryStep([&] { f.txtlote.text = read(ini::kConfig, ini::kLote); });
+    tryStep([&] { f.txtarquivo.text = read(ini::kConfig, ini::kArquivo); });
+    tryStep([&] { f.lbloculta.caption = read(ini::kImpressora, ini::kTipoOculta); });
     tryStep([&] {
         if (vb::Trim(f.lbloculta.caption).isEmpty())
             f.lbloculta.caption = QStringLiteral("3");
     });
-    tryStep([&] { f.lblcompartilhamento.caption = read(ini::kImpressora, "NomeCompartilhamento"); });
-    tryStep([&] { f.lblpath.caption = read(ini::kImpressora, "Path"); });
-    tryStep([&] { f.lbljava.caption = read(ini::kImpressora, "Java"); });
+    tryStep([&] { f.lblcompartilhamento.caption = read(ini::kImpressora, ini::kNomeCompartilhamento); });
+    tryStep([&] { f.lblpath.caption = read(ini::kImpressora, ini::kPath); });
+    tryStep([&] { f.lbljava.caption = read(ini::kImpressora, ini::kJava); });
     tryStep([&] {
         // A text that is not a number leaves the factor as it was.
-        if (const auto v = vb::parseNumber(read(ini::kImpressora, "Correcao")))
+        if (const auto v = vb::parseNumber(read(ini::kImpressora, ini::kCorrecao)))
             p.g.fator_correcao = static_cast<float>(*v);
     });
 }

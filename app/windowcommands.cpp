@@ -8,14 +8,14 @@ void cmd_sair_Click(Program& p, const MainWindowEvents& events)
 {
     MainForm& f = p.form;
     const QString config = qs(ini::kConfig);
-    auto key = [&](const char* name, const QString& value) {
-        return ProfileFile::Change{config, QString::fromLatin1(name), value};
+    auto key = [&](std::string_view name, const QString& value) {
+        return ProfileFile::Change{config, qs(name), value};
     };
     // One rewrite: a disk that cannot take it is told once and leaves the file as it was. The
     // program ends either way, as the operator asked.
-    saveSettings(p.ws, {key("Referencia", f.txtcliente.text), key("arquivo", f.txtarquivo.text),
-                        key("Lote", f.txtlote.text), key("Intensidade", f.cmbintensidade.text),
-                        key("Velocidade", f.cmbvelocidade.text), key("Tipo", f.cmbtipo.text)});
+    saveSettings(p.ws, {key(ini::kReferencia, f.txtcliente.text), key(ini::kArquivo, f.txtarquivo.text),
+                        key(ini::kLote, f.txtlote.text), key(ini::kIntensidade, f.cmbintensidade.text),
+                        key(ini::kVelocidade, f.cmbvelocidade.text), key(ini::kTipo, f.cmbtipo.text)});
     if (events.endProgram)
         events.endProgram();
 }

@@ -7,8 +7,8 @@
 #include "platform/filesystem.h"
 #include "platform/messages.h"
 #include "platform/profilefile.h"
-#include "platform/recordingprinter.h"
 #include "platform/screen.h"
+#include "tests/common/recordingprinter.h"
 
 #include <QFile>
 #include <QGuiApplication>

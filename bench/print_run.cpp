@@ -22,7 +22,7 @@ namespace {
 
 // A program folder with the settings file, both logos loaded and one box-front order of 14
 // sizes with `perSize` pairs each, loaded as the window loads it, printing to the PDF file printer.
-struct PrintRun {
+struct LoadedOrder {
     QTemporaryDir dir;
     FileSystem files{dir.path()};
     ProfileFile profile{files};
@@ -34,7 +34,7 @@ struct PrintRun {
     Globals g;
     Program program{ws, form, g};
 
-    PrintRun(const QString& tipo, int perSize)
+    LoadedOrder(const QString& tipo, int perSize)
     {
         write(QStringLiteral("Pendrova.ini"),
               {QStringLiteral("[MargemOcultaZebra]"), QStringLiteral("Margem_oculta1=0"),
@@ -88,20 +88,21 @@ struct PrintRun {
 void printRun(benchmark::State& state, const QString& tipo, int labelsPerPair)
 {
     const int perSize = static_cast<int>(state.range(0));
-    PrintRun run(tipo, perSize);
-    const std::size_t before = run.printers.writtenFiles().size();
+    LoadedOrder order(tipo, perSize);
+    const std::size_t before = order.printers.writtenFiles().size();
     double rssAfterFirst = 0;
     qint64 pdfBytes = 0;
     int runs = 0;
     for (auto _ : state) {
-        cmd_printacessorio_Click(run.program);
+        cmd_printacessorio_Click(order.program);
         state.PauseTiming();
-        pdfBytes = run.takeOutput();
+        pdfBytes = order.takeOutput();
         if (++runs == 1)
             rssAfterFirst = statusMb("VmRSS:");
         state.ResumeTiming();
     }
-    if (!run.messages.shown().empty() || run.printers.writtenFiles().size() - before != static_cast<std::size_t>(runs))
+    if (!order.messages.shown().empty() ||
+        order.printers.writtenFiles().size() - before != static_cast<std::size_t>(runs))
         state.SkipWithError("the runs did not each write one PDF without a message");
     const int labels = MainForm::kSizeCells * perSize * labelsPerPair;
     state.SetItemsProcessed(state.iterations() * labels);

@@ -126,7 +126,7 @@ void carrega_pedido(Program& p)
     // The loader runs again each time the focus leaves the order number or the type, so a disk
     // that refuses to remember the number is told once for that number, not at every move.
     const WriteResult lembrado = p.ws.profile.write(
-        settingsPath(p.ws.files), {{qs(ini::kConfig), QStringLiteral("arquivo"), f.txtarquivo.text}});
+        settingsPath(p.ws.files), {{qs(ini::kConfig), qs(ini::kArquivo), f.txtarquivo.text}});
     if (lembrado) {
         p.g.refusedOrderNumber.reset();
     } else if (p.g.refusedOrderNumber != f.txtarquivo.text) {

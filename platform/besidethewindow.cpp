@@ -218,7 +218,7 @@ void dropPendingInput()
     QCoreApplication::processEvents();
 }
 
-Run::Run()
+RunLock::RunLock()
 {
     if (inProgress())
         return;
@@ -227,7 +227,7 @@ Run::Run()
     gate().update();
 }
 
-Run::~Run()
+RunLock::~RunLock()
 {
     if (!began_)
         return;
@@ -235,7 +235,7 @@ Run::~Run()
     gate().update();
 }
 
-bool Run::inProgress()
+bool RunLock::inProgress()
 {
     return gate().runs > 0;
 }

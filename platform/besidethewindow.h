@@ -55,14 +55,15 @@ Result onWorker(Work work, std::chrono::milliseconds bound, Result atTheBound)
 // the thread was busy drawing.
 void dropPendingInput();
 
-// One print run. Runs never nest: one begun while another lasts has not begun, and its owner does
-// nothing. While a run lasts, windows asked to close stay open and close when it ends.
-class Run {
+// Held by a print run (printrun::PrintRun) while it lasts. Runs never nest: a lock taken while
+// another is held has not begun, and its owner does nothing. While one is held, windows asked to
+// close stay open and close when it is let go.
+class RunLock {
 public:
-    Run();
-    ~Run();
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+    RunLock();
+    ~RunLock();
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
 
     bool began() const { return began_; }
     // Whether a run is in progress.

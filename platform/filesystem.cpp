@@ -185,7 +185,8 @@ bool byName(const QString& a, const QString& b)
 FileSystem::FileSystem(QString programFolder, QString drivesFolder)
     : programFolder_(stripTrailingSeparator(QDir::cleanPath(programFolder))),
       drivesFolder_(drivesFolder.isEmpty() ? programFolder_ + QStringLiteral("/unidades")
-                                           : stripTrailingSeparator(QDir::cleanPath(drivesFolder)))
+                                           : stripTrailingSeparator(QDir::cleanPath(drivesFolder))),
+      disk_(std::make_shared<const Disk>())
 {
 }
 
@@ -518,6 +519,8 @@ QString FileSystem::reasonOf(int errorNumber)
     }
 }
 
+int Disk::write(int fd, const char* data, qint64 size) const { return FileSystem::writeAll(fd, data, size); }
+
 int FileSystem::writeAll(int fd, const char* data, qint64 size)
 {
     qint64 done = 0;
@@ -571,18 +574,8 @@ WriteResult FileSystem::writeBytes(const QString& path, const QByteArray& bytes)
     if (::stat(real.constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
 
-    const qint64 size = bytes.size();
-    const qint64 allowed = fault_ ? std::clamp<qint64>(fault_->failAfterBytes, 0, size) : size;
-    if (const int error = writeAll(fd, bytes.constData(), allowed))
+    if (const int error = disk_->write(fd, bytes.constData(), bytes.size()))
         return abandon(error);
-    if (allowed < size) {
-        if (fault_->onWrite)
-            fault_->onWrite(allowed);
-        if (fault_->errorNumber != 0)
-            return abandon(fault_->errorNumber);
-        if (const int error = writeAll(fd, bytes.constData() + allowed, size - allowed))
-            return abandon(error);
-    }
     // Every byte on the disk before the old file goes: a full disk may only tell at the flush.
     if (::fsync(fd) != 0)
         return abandon(errno);

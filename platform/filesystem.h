@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What a write did: nothing to tell when the file was written whole, else which file and why not
@@ -15,6 +16,22 @@ struct WriteResult {
     QString reason;  // empty when written
     bool ok() const { return reason.isEmpty(); }
     explicit operator bool() const { return ok(); }
+};
+
+// What the disk does with a save's bytes, and how long the file system waits for other copies of
+// the program sharing its folders. The program uses this one; tests put in their own (a disk that
+// fills up or a kill half-way through a save, shorter waits).
+class Disk {
+public:
+    virtual ~Disk() = default;
+    // Writes every byte to an open file: 0, or the error number of the write that failed.
+    virtual int write(int fd, const char* data, qint64 size) const;
+    // How long a save waits for another process's save of the same folder to end.
+    virtual std::chrono::milliseconds saveLockWait() const { return std::chrono::milliseconds(5000); }
+    // How long the QR step waits for its turn on tmp while another copy of the program holds it:
+    // that copy's generator may run a minute before it is taken as hung, and its pages follow.
+    static constexpr std::chrono::milliseconds kTmpTurnWait{90000};
+    virtual std::chrono::milliseconds tmpTurnWait() const { return kTmpTurnWait; }
 };
 
 // The files the program sees. Names written the workstation's way ("tmp\qr.xml", "C:\qmx.ini")
@@ -83,38 +100,25 @@ public:
     // Removes the temporary files that a save killed half-way left in a folder; those of saves
     // still running (in another copy of the program sharing the folder) stay.
     void removeSaveLeftovers(const QString& folder) const;
-    // How long a save waits for another process's save of the same folder to end.
-    std::chrono::milliseconds saveLockWait() const { return saveLockWait_; }
-    // How long the QR step waits for its turn on tmp while another copy of the program holds it:
-    // that copy's generator may run a minute before it is taken as hung, and its pages follow.
-    static constexpr std::chrono::milliseconds kTmpTurnWait{90000};
-    std::chrono::milliseconds tmpTurnWait() const { return tmpTurnWait_; }
+    // The waits of the disk in use (Disk).
+    std::chrono::milliseconds saveLockWait() const { return disk_->saveLockWait(); }
+    static constexpr std::chrono::milliseconds kTmpTurnWait = Disk::kTmpTurnWait;
+    std::chrono::milliseconds tmpTurnWait() const { return disk_->tmpTurnWait(); }
     // The reason text for an error number of the system.
     static QString reasonOf(int errorNumber);
     // Writes every byte to an open file, going on after an interrupted or short write: 0, or the
     // error number of the write that failed.
     static int writeAll(int fd, const char* data, qint64 size);
 
-    // Tests only: a write fails with this error number once the bytes written reach the limit,
-    // as a disk that fills up would. The hook is called at that moment with the bytes written so
-    // far (it may stop the process there, as a kill would); with no error number the write goes
-    // on after the hook, as a slow disk would. Empty: writes go through.
-    struct WriteFault {
-        qint64 failAfterBytes = 0;
-        int errorNumber = 0;
-        std::function<void(qint64 written)> onWrite;
-    };
-    void setWriteFault(std::optional<WriteFault> fault) { fault_ = std::move(fault); }
-    // Tests only: a shorter wait for a busy folder.
-    void setSaveLockWait(std::chrono::milliseconds wait) { saveLockWait_ = wait; }
-    void setTmpTurnWait(std::chrono::milliseconds wait) { tmpTurnWait_ = wait; }
+    // The disk saves are written through, with its waits; a copy of this FileSystem keeps the one
+    // it had when copied.
+    const Disk& disk() const { return *disk_; }
+    void setDisk(std::shared_ptr<const Disk> disk) { disk_ = std::move(disk); }
 
 private:
     QString programFolder_;
     QString drivesFolder_;
-    std::optional<WriteFault> fault_;
-    std::chrono::milliseconds saveLockWait_{5000};
-    std::chrono::milliseconds tmpTurnWait_{kTmpTurnWait};
+    std::shared_ptr<const Disk> disk_;
 };
 
 template <class F>

@@ -1,5 +1,6 @@
 #include "rawprint/margens_linguagem.h"
 
+#include "form/margenslayout.h"
 #include "platform/vb.h"
 #include "rawprint/amostra_frente.h"
 #include "rawprint/envio.h"
@@ -7,7 +8,6 @@
 #include "rawprint/zpl.h"
 #include "settings/keys.h"
 #include "settings/settings.h"
-#include "setup/margenslayout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/margindialog.h"
 #include "form/program.h"
-#include "setup/margindialog.h"
 
 #include <memory>
 

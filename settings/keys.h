@@ -16,6 +16,28 @@ inline constexpr std::string_view kConfig = "Config";
 inline constexpr std::string_view kImpressora = "Impressora";
 inline constexpr std::string_view kMargens = "MargemOcultaZebra";
 
+// The keys of "Config": the main window's fields kept from one start to the next.
+inline constexpr std::string_view kReferencia = "Referencia";
+inline constexpr std::string_view kArquivo = "arquivo";
+inline constexpr std::string_view kLote = "Lote";
+inline constexpr std::string_view kIntensidade = "Intensidade";
+inline constexpr std::string_view kVelocidade = "Velocidade";
+inline constexpr std::string_view kTipo = "Tipo";
+
+// The keys of "Impressora".
+inline constexpr std::string_view kLinguagem = "Linguagem";
+inline constexpr std::string_view kPorta = "Porta";
+inline constexpr std::string_view kPortaSerial = "PortaSerial";
+inline constexpr std::string_view kConfiguracaoPortaSerial = "ConfiguracaoPortaSerial";
+inline constexpr std::string_view kPortaParalela = "PortaParalela";
+inline constexpr std::string_view kPortaParalelaUSB = "PortaParalelaUSB";
+inline constexpr std::string_view kNomeCompartilhamento = "NomeCompartilhamento";
+inline constexpr std::string_view kPath = "Path";
+inline constexpr std::string_view kTipoOculta = "TipoOculta";
+inline constexpr std::string_view kTipoFrenteCaixa = "TipoFrenteCaixa";
+inline constexpr std::string_view kJava = "Java";
+inline constexpr std::string_view kCorrecao = "Correcao";
+
 struct Entry {
     std::string_view key;
     std::string_view value;
@@ -23,15 +45,15 @@ struct Entry {
 
 // What a first start writes into "Impressora", in this order; "Path" takes the program folder.
 inline constexpr std::array<Entry, 9> kImpressoraDefaults{{
-    {"Linguagem", "ZPL"},
-    {"Porta", "Paralela"},
-    {"PortaSerial", "Com1"},
-    {"ConfiguracaoPortaSerial", "9800,N,8,1"},
-    {"PortaParalela", "LPT1"},
-    {"PortaParalelaUSB", "LPT1"},
-    {"NomeCompartilhamento", "Zebra"},
-    {"Path", ""},
-    {"TipoOculta", "3"},
+    {kLinguagem, "ZPL"},
+    {kPorta, "Paralela"},
+    {kPortaSerial, "Com1"},
+    {kConfiguracaoPortaSerial, "9800,N,8,1"},
+    {kPortaParalela, "LPT1"},
+    {kPortaParalelaUSB, "LPT1"},
+    {kNomeCompartilhamento, "Zebra"},
+    {kPath, ""},
+    {kTipoOculta, "3"},
 }};
 
 // The margins of the running labels, in millimetres with a decimal comma.

@@ -54,7 +54,7 @@ void gera_ini_base(Workstation& ws)
     // One rewrite for all the defaults, so a failing disk gives one message, not seventeen.
     std::vector<ProfileFile::Change> defaults;
     for (const ini::Entry& e : ini::kImpressoraDefaults)
-        defaults.push_back({qs(ini::kImpressora), qs(e.key), e.key == "Path" ? ws.files.programFolder() : qs(e.value)});
+        defaults.push_back({qs(ini::kImpressora), qs(e.key), e.key == ini::kPath ? ws.files.programFolder() : qs(e.value)});
     for (const ini::MarginKey& m : ini::kMarginDefaults)
         defaults.push_back({qs(ini::kMargens), qs(m.key), qs(m.fileDefault)});
     tryStep([&] { saveSettings(ws, defaults); });

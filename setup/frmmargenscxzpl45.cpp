@@ -1,9 +1,11 @@
 #include "setup/frmmargenscxzpl45.h"
 
+#include "form/margenslayout.h"
 #include "labels/product/imprime_40_45_2.h"
 #include "labels/product/print_run.h"
+#include "labels/product/run_checks.h"
+#include "labels/product/run_pages.h"
 #include "platform/vb.h"
-#include "setup/margenslayout.h"
 #include "setup/teste_margens.h"
 
 using namespace printrun;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/margindialog.h"
 #include "form/program.h"
-#include "setup/margindialog.h"
 
 // The margins of the box-front labels 40 x 45, two across ("Mx4045_1", "Mx4045_2", "Mx4045"),
 // with a test row printed from the boxes through the box-front layout.

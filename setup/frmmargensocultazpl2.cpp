@@ -1,10 +1,11 @@
 #include "setup/frmmargensocultazpl2.h"
 
+#include "form/margenslayout.h"
 #include "labels/product/imprime_acessorio_40_20_2.h"
 #include "labels/product/imprime_oculta_40_20_2.h"
 #include "labels/product/print_run.h"
+#include "labels/product/run_pages.h"
 #include "platform/vb.h"
-#include "setup/margenslayout.h"
 #include "setup/teste_margens.h"
 
 using namespace printrun;

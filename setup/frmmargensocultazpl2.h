@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/margindialog.h"
 #include "form/program.h"
-#include "setup/margindialog.h"
 
 // The margins of the 40 x 20 labels two across, which the hidden and the accessory labels share
 // ("Margem_oculta1", "Margem_oculta11", "Margem_oculta2"); the test row goes through the hidden

@@ -1,10 +1,12 @@
 #include "setup/frmmargenspackzpl.h"
 
+#include "form/margenslayout.h"
 #include "labels/pack/etipack.h"
 #include "labels/pack/novo_etipack.h"
 #include "labels/product/print_run.h"
+#include "labels/product/run_checks.h"
+#include "labels/product/run_pages.h"
 #include "platform/vb.h"
-#include "setup/margenslayout.h"
 #include "setup/teste_margens.h"
 
 using namespace printrun;

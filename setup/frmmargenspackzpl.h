@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/margindialog.h"
 #include "form/program.h"
-#include "setup/margindialog.h"
 
 // The margins of the pack label ("PackX", "PackY"), with a test page of the carton on show: its
 // first chosen volume only.

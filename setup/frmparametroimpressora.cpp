@@ -173,20 +173,20 @@ void FrmParametroImpressora::load_parametros()
     const QString arquivo = settingsPath(p_.ws.files);
     if (!p_.ws.files.fileExists(arquivo))
         return;
-    auto le = [&](const char* key) {
-        return le_ini(p_.ws.profile, arquivo, qs(ini::kImpressora), QString::fromLatin1(key), QString());
+    auto le = [&](std::string_view key) {
+        return le_ini(p_.ws.profile, arquivo, qs(ini::kImpressora), qs(key), QString());
     };
 
-    select(le("Linguagem") == QStringLiteral("PPLA") ? optppla : optzpl);
-    txtjava.text = le("Java");
-    TXTPATH.text = le("Path");
-    selectItem(cmbserial, le("PortaSerial"));
-    txtserialconfiguracao.text = le("ConfiguracaoPortaSerial");
-    selectItem(cmbparalela2, le("PortaParalelaUSB"));
-    txtnomecompartilhamento.text = le("NomeCompartilhamento");
-    selectItem(cmbparalela1, le("PortaParalela"));
+    select(le(ini::kLinguagem) == QStringLiteral("PPLA") ? optppla : optzpl);
+    txtjava.text = le(ini::kJava);
+    TXTPATH.text = le(ini::kPath);
+    selectItem(cmbserial, le(ini::kPortaSerial));
+    txtserialconfiguracao.text = le(ini::kConfiguracaoPortaSerial);
+    selectItem(cmbparalela2, le(ini::kPortaParalelaUSB));
+    txtnomecompartilhamento.text = le(ini::kNomeCompartilhamento);
+    selectItem(cmbparalela1, le(ini::kPortaParalela));
 
-    const QString porta = le("Porta");
+    const QString porta = le(ini::kPorta);
     OptionButton& opcao = porta == QStringLiteral("Paralela") ? optParalela
                           : porta == QStringLiteral("Serial") ? optSerial
                                                               : optUsb;
@@ -195,14 +195,14 @@ void FrmParametroImpressora::load_parametros()
     FrameSerial.visible = &opcao == &optSerial;
     FrameUSB.visible = &opcao == &optUsb;
 
-    const QString oculta = le("TipoOculta");
+    const QString oculta = le(ini::kTipoOculta);
     const std::pair<const char*, OptionButton*> formatos[] = {
         {"3", &optoculta1}, {"7", &optoculta2}, {"8", &optoculta3}, {"2", &optoculta4}};
     for (auto [valor, opcaoOculta] : formatos)
         if (oculta == QString::fromLatin1(valor))
             select(*opcaoOculta);
 
-    select(le("TipoFrenteCaixa") == QStringLiteral("45_40_2") ? optfrentecaixa2 : optfrentecaixa1);
+    select(le(ini::kTipoFrenteCaixa) == QStringLiteral("45_40_2") ? optfrentecaixa2 : optfrentecaixa1);
 
     TXTPATH.toolTipText = TXTPATH.text;
 }
@@ -278,32 +278,32 @@ void FrmParametroImpressora::cmd_grava_Click()
     // they were, after one message.
     std::vector<ProfileFile::Change> chaves;
     std::vector<std::pair<Label*, QString>> holders;
-    auto grava = [&](const char* key, const QString& value) {
-        chaves.push_back({qs(ini::kImpressora), QString::fromLatin1(key), value});
+    auto grava = [&](std::string_view key, const QString& value) {
+        chaves.push_back({qs(ini::kImpressora), qs(key), value});
     };
     auto mostra = [&](Label& holder, const QString& value) { holders.emplace_back(&holder, value); };
 
     const QString linguagem = optzpl.value ? QStringLiteral("ZPL") : QStringLiteral("PPLA");
-    grava("Linguagem", linguagem);
+    grava(ini::kLinguagem, linguagem);
     mostra(f.lbllinguagem, linguagem);
 
     if (optParalela.value) {
-        grava("Porta", QStringLiteral("Paralela"));
+        grava(ini::kPorta, QStringLiteral("Paralela"));
         mostra(f.lblporta, QStringLiteral("PARALELA"));
     } else if (optSerial.value) {
-        grava("Porta", QStringLiteral("Serial"));
+        grava(ini::kPorta, QStringLiteral("Serial"));
         mostra(f.lblporta, QStringLiteral("SERIAL"));
     } else {
-        grava("Porta", QStringLiteral("USB"));
+        grava(ini::kPorta, QStringLiteral("USB"));
         mostra(f.lblporta, QStringLiteral("USB"));
     }
 
-    grava("PortaSerial", cmbserial.text);
-    grava("ConfiguracaoPortaSerial", txtserialconfiguracao.text);
-    grava("PortaParalela", cmbparalela1.text);
+    grava(ini::kPortaSerial, cmbserial.text);
+    grava(ini::kConfiguracaoPortaSerial, txtserialconfiguracao.text);
+    grava(ini::kPortaParalela, cmbparalela1.text);
     mostra(f.LBLPORTAPARELELA, cmbparalela1.text);
-    grava("PortaParalelaUSB", cmbparalela2.text);
-    grava("NomeCompartilhamento", txtnomecompartilhamento.text);
+    grava(ini::kPortaParalelaUSB, cmbparalela2.text);
+    grava(ini::kNomeCompartilhamento, txtnomecompartilhamento.text);
 
     tryStep([&] {
         if (!existe(ws.files, TXTPATH.text)) {
@@ -323,21 +323,21 @@ void FrmParametroImpressora::cmd_grava_Click()
             mostra(f.lbljava, txtjava.text);
         }
     });
-    grava("Path", TXTPATH.text);
-    grava("Java", txtjava.text);
+    grava(ini::kPath, TXTPATH.text);
+    grava(ini::kJava, txtjava.text);
 
     const std::pair<OptionButton*, const char*> ocultas[] = {
         {&optoculta1, "3"}, {&optoculta2, "7"}, {&optoculta3, "8"}, {&optoculta4, "2"}};
     for (auto [opcao, valor] : ocultas)
         if (opcao->value) {
-            grava("TipoOculta", QString::fromLatin1(valor));
+            grava(ini::kTipoOculta, QString::fromLatin1(valor));
             mostra(f.lbloculta, QString::fromLatin1(valor));
             break;
         }
 
     if (optfrentecaixa1.value || optfrentecaixa2.value) {
         const QString frente = optfrentecaixa1.value ? QStringLiteral("40_45_2") : QStringLiteral("45_40_2");
-        grava("TipoFrenteCaixa", frente);
+        grava(ini::kTipoFrenteCaixa, frente);
         mostra(f.frentecaixa, frente);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/margindialog.h"
+#include "form/margindialog.h"
 #include "widgets/controlwidgets.h"
 
 #include <QDialog>

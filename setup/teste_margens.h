@@ -1,8 +1,8 @@
 #pragma once
 
+#include "form/margindialog.h"
 #include "form/program.h"
-#include "labels/product/run_steps.h"
-#include "setup/margindialog.h"
+#include "labels/product/unprinted.h"
 
 #include <QStringList>
 

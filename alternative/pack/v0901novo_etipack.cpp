@@ -4,7 +4,7 @@
 #include "labels/pack/ajusta_fonte.h"
 #include "labels/pack/codigopack.h"
 #include "labels/pack/gera_qrcode.h"
-#include "labels/pack/separa_string.h"
+#include "labels/pack/tabela_pack.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -12,88 +12,23 @@
 
 namespace {
 
-enum class Campo {
-    Destino, TituloPedido, Pedido, Semana, Departamento, CampanhaUnica, Campanha1, Campanha2, Inicio,
-    Fornecedor, TituloMaster, Master, TituloCor, Cor, TituloDescricao, Descricao, Grade1, Grade2,
-    TituloTotal, Total, Volume, Qr, Codigo
-};
-enum class Quando { Sempre, UmaLinha, DuasLinhas, TemInicio };
+using namespace tabelapack;
 
 // font, bold, start, step, width, strictly below inside the loop, counter start, bound, size set
 // before measuring. The grid lines have no bound that keeps them above zero; theirs does.
 constexpr Ajuste kCampanha{"ARIAL", true, 24, 0.2, 54.2, false, 1, 42, false};
-constexpr Ajuste kFornecedor{"ARIAL", false, 18, 0.2, 92, false, 1, 65, false};
-constexpr Ajuste kDescricao{"ARIAL", false, 17, 0.2, 90, true, 0, 60, false};
 constexpr Ajuste kGrade{nullptr, false, 17.5, 0.3, 35.5, false, 0, std::min(60, passosPositivos(17.5, 0.3) - 1),
                         true};
 
-struct Linha {
-    Campo campo;
-    Quando quando;
-    double tamanho;
-    bool negrito;
-    const Ajuste* ajuste;  // fitted texts: size and weight come from the rule
-    double x;
-    bool centrado;
-    double y;
-};
-
-constexpr bool B = true, R = false;  // bold, regular
-constexpr bool C = true, E = false;  // centred, left edge (the QR picture: its top-left corner)
-
 // The label in printing order; x and y in millimetres from the pack margins.
-constexpr std::array kEtiqueta{
-    Linha{Campo::Destino, Quando::Sempre, 34, B, nullptr, 48, C, 2},
-    Linha{Campo::TituloPedido, Quando::Sempre, 16, R, nullptr, 20.5, C, 16.6},
-    Linha{Campo::Pedido, Quando::Sempre, 20, R, nullptr, 21.2, C, 22.8},
-    Linha{Campo::Semana, Quando::Sempre, 12, R, nullptr, 21.5, C, 31.7},
-    Linha{Campo::Departamento, Quando::Sempre, 18, R, nullptr, 21.2, C, 38},
-    Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, &kCampanha, 70.5, C, 25},
-    Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, &kCampanha, 70, C, 18.5},
-    Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, &kCampanha, 70, C, 28.5},
-    Linha{Campo::Inicio, Quando::TemInicio, 16, R, nullptr, 70, C, 39},
-    Linha{Campo::Fornecedor, Quando::Sempre, 18, R, &kFornecedor, 47.7, C, 50.5},
-    Linha{Campo::TituloMaster, Quando::Sempre, 16, R, nullptr, 21.5, C, 62.6},
-    Linha{Campo::Master, Quando::Sempre, 22, B, nullptr, 20.5, C, 68.3},
-    Linha{Campo::TituloCor, Quando::Sempre, 16, R, nullptr, 70, C, 62.6},
-    Linha{Campo::Cor, Quando::Sempre, 18, R, nullptr, 70, C, 68.8},
-    Linha{Campo::TituloDescricao, Quando::Sempre, 16, R, nullptr, 48, C, 78},
-    Linha{Campo::Descricao, Quando::Sempre, 17, R, &kDescricao, 47.5, C, 84.8},
-    Linha{Campo::Grade1, Quando::Sempre, 17.5, R, &kGrade, 21.7, C, 95},
-    Linha{Campo::Grade2, Quando::Sempre, 17.5, R, &kGrade, 21.7, C, 104},
-    Linha{Campo::TituloTotal, Quando::Sempre, 12, R, nullptr, 5, E, 120},
+constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade), std::array{
     Linha{Campo::Total, Quando::Sempre, 44, R, nullptr, 17, E, 110.3},  // never shrunk
     Linha{Campo::Volume, Quando::Sempre, 16, R, nullptr, 21, C, 130},
     Linha{Campo::Qr, Quando::Sempre, 0, R, nullptr, 49.5, E, 91},
     Linha{Campo::Codigo, Quando::Sempre, 12, R, nullptr, 70, C, 130},  // over the foot of the picture
-};
+});
 
 constexpr double kQrLado = 42;
-
-struct Regua {
-    double x1, y1, x2, y2;
-};
-
-// The frame, from the rule origin, in the order it is drawn over the texts and the picture.
-constexpr std::array kReguas{
-    Regua{2, 4, 2.4, 140},       // left border
-    Regua{98.6, 4, 99, 140},     // right border
-    Regua{2, 4, 99, 4.4},        // top border
-    Regua{2, 19, 99, 19.4},      // under the destination
-    Regua{46, 19, 46.3, 49},     // order block | campaign block
-    Regua{2, 34, 46.3, 34.4},    // under the order number
-    Regua{2, 48.4, 99, 49},      // under the department and the campaign
-    Regua{2, 40, 46.3, 40.4},    // under the week
-    Regua{2, 64, 99, 64.4},      // under the supplier
-    Regua{46, 64, 46.3, 79.9},   // master code | colour
-    Regua{2, 79.9, 99, 80.3},    // under the master code and the colour
-    Regua{2, 95, 99, 95.4},      // under the description
-    Regua{2, 105, 46.3, 105.3},  // between the two grid lines
-    Regua{2, 130, 46.3, 130.3},  // above the volume
-    Regua{2, 113, 46.3, 113.3},  // above the total
-    Regua{46, 95, 46.3, 140},    // left column | QR block
-    Regua{2, 139.6, 99, 140},    // bottom border
-};
 
 const QString kAcessorios = QStringLiteral("ACESSÓRIOS");
 
@@ -120,16 +55,8 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
         return;
     }
 
-    QString linha1, linha2;
-    if (!vb::Trim(f.txtcampanha.text).isEmpty()) {
-        const QStringList partes = SEPARA_STRING(f.txtcampanha.text).split(u'|');
-        if (vb::Trim(partes.value(0)).isEmpty()) {
-            linha1 = partes.value(1);
-        } else {
-            linha1 = partes.value(0);
-            linha2 = partes.value(1);
-        }
-    }
+    const Campanha campanha = linhasDaCampanha(f);
+    const QString &linha1 = campanha.linha1, &linha2 = campanha.linha2;
 
     g.fonte_etiqueta = QStringLiteral("Franklin Gothic Medium");
     Printer& pr = p.ws.printers.current();
@@ -147,36 +74,13 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
         case Quando::UmaLinha: return !vb::Trim(linha1).isEmpty() && vb::Trim(linha2).isEmpty();
         case Quando::DuasLinhas: return !vb::Trim(linha2).isEmpty();
         case Quando::TemInicio: return !vb::Trim(f.txtiniciopromocao.text).isEmpty();
+        case Quando::TotalMenor:
+        case Quando::TotalMaior: break;
         }
         return false;
     };
-    const auto texto = [&](Campo c) -> QString {
-        switch (c) {
-        case Campo::Destino: return m_cd;
-        case Campo::TituloPedido: return QStringLiteral("Pedido:");
-        case Campo::Pedido: return f.txtarquivo.text;
-        case Campo::Semana: return QStringLiteral("Semana CD: ") + f.txtsemana1.text;
-        case Campo::Departamento: return f.txtdepartamento.text;
-        case Campo::CampanhaUnica:
-        case Campo::Campanha1: return linha1;
-        case Campo::Campanha2: return linha2;
-        case Campo::Inicio: return QStringLiteral("Início: ") + vb::Trim(f.txtiniciopromocao.text);
-        case Campo::Fornecedor: return vb::Left(vb::Trim(f.txtfornecedor1.text), 26);
-        case Campo::TituloMaster: return QStringLiteral("Cód. Master:");
-        case Campo::Master: return f.txtcodigo1.text;
-        case Campo::TituloCor: return QStringLiteral("Cor:");
-        case Campo::Cor: return m_cor;
-        case Campo::TituloDescricao: return QStringLiteral("Descrição:");
-        case Campo::Descricao: return vb::Left(vb::Trim(f.txtdescricao1.text), 26);
-        case Campo::Grade1: return f.txtgrade1.text;
-        case Campo::Grade2: return f.txtgrade2.text;
-        case Campo::TituloTotal: return QStringLiteral("Total:");
-        case Campo::Total: return m_total;
-        case Campo::Volume: return QStringLiteral("Volume: ") + volume;
-        case Campo::Codigo: return m_codigo;
-        case Campo::Qr: break;
-        }
-        return {};
+    const auto texto = [&](Campo c) {
+        return textoDoCampo(c, f, {m_cd, linha1, linha2, m_cor, m_total, volume, m_codigo});
     };
 
     // Counted in int: a range that ends at the largest 16-bit volume ends after its last page.

@@ -41,7 +41,7 @@ QString escapaXml(const QString& s)
 
 }  // namespace
 
-static_assert(FileSystem::kTmpTurnWait > kTempoGerador, "a turn on tmp outlasts another copy's generation");
+static_assert(FileSystem::kTmpTurnWait > kGeneratorTimeLimit, "a turn on tmp outlasts another copy's generation");
 
 QrTurn::QrTurn(const FileSystem& files) { lock_.emplace(files.resolve(QStringLiteral("tmp")), files.tmpTurnWait()); }
 
@@ -52,48 +52,48 @@ void QrTurn::tellBusy(Program& p)
                        mb::OKOnly | mb::Exclamation);
 }
 
-Picture imagemDoCodigo(const FileSystem& files, const QString& codigo)
+Picture qrImageOfCode(const FileSystem& files, const QString& code)
 {
-    if (!codigoSeguro(codigo) || !files.fileExists(imagemQr(codigo)))
+    if (!codigoSeguro(code) || !files.fileExists(imagemQr(code)))
         return {};
-    return Picture::loadWhole(files.resolve(imagemQr(codigo)));
+    return Picture::loadWhole(files.resolve(imagemQr(code)));
 }
 
-QString textoDestino(const QString& pastaNativa)
+QString requestFolder(const QString& nativeFolder)
 {
-    QString s = pastaNativa;
+    QString s = nativeFolder;
     return s.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
 }
 
-QByteArray requisicaoQr(const QStringList& codigos, const QString& destino)
+QByteArray qrRequest(const QStringList& codes, const QString& folder)
 {
     const QString fim = QStringLiteral("\r\n");
     QString texto = QStringLiteral("<qrcode>") + fim;
-    for (const QString& codigo : codigos) {
+    for (const QString& codigo : codes) {
         texto += QStringLiteral("<pack>") + fim;
         texto += QStringLiteral("   <codigo>") + escapaXml(codigo) + QStringLiteral("</codigo>") + fim;
-        texto += QStringLiteral("   <destino>") + escapaXml(destino) + QStringLiteral("</destino>") + fim;
+        texto += QStringLiteral("   <destino>") + escapaXml(folder) + QStringLiteral("</destino>") + fim;
         texto += QStringLiteral("</pack>") + fim;
     }
     texto += QStringLiteral("</qrcode>") + fim;
     return cp1252::encode(texto);
 }
 
-bool Gera_QrCode(Program& p, QrTurn& vez, std::chrono::milliseconds tempoLimite)
+bool Gera_QrCode(Program& p, QrTurn& turn, std::chrono::milliseconds timeLimit)
 {
-    return Gera_QrCode(p, vez, faixaDoCorrugado(p.form), tempoLimite);
+    return Gera_QrCode(p, turn, faixaDoCorrugado(p.form), timeLimit);
 }
 
-bool Gera_QrCode(Program& p, QrTurn& vez, const FaixaVolumes& escolhidos, std::chrono::milliseconds tempoLimite)
+bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, std::chrono::milliseconds timeLimit)
 {
-    if (!vez.held())
+    if (!turn.held())
         return false;
     const FileSystem& files = p.ws.files;
     const MainForm& f = p.form;
 
     const QString java = FileSystem::join(f.lbljava.caption, kJavaExecutable);
     if (!files.fileExists(java)) {
-        vez.release();
+        turn.release();
         p.ws.messages.show(QStringLiteral("O Caminho do arquivo Java.exe não foi definido!"), mb::OKOnly | mb::Critical);
         return false;
     }
@@ -103,7 +103,7 @@ bool Gera_QrCode(Program& p, QrTurn& vez, const FaixaVolumes& escolhidos, std::c
     // generator can name could never print its QR, so nothing is made then; the carton's other
     // volumes without one are only left out of the request.
     const QMap<int, QString> doCorrugado = codigosDoCorrugado(f);
-    for (int v = escolhidos.primeiro; v <= escolhidos.ultimo; ++v)
+    for (int v = chosen.primeiro; v <= chosen.ultimo; ++v)
         if (!codigoSeguro(doCorrugado.value(v)))
             return false;
     const FaixaVolumes faixa = faixaDoCorrugado(f);
@@ -116,7 +116,7 @@ bool Gera_QrCode(Program& p, QrTurn& vez, const FaixaVolumes& escolhidos, std::c
 
     auto todasProntas = [&] {
         return std::all_of(codigos.cbegin(), codigos.cend(),
-                           [&](const QString& codigo) { return !imagemDoCodigo(files, codigo).isNull(); });
+                           [&](const QString& codigo) { return !qrImageOfCode(files, codigo).isNull(); });
     };
     // Images of an earlier run stay in tmp; generate only when one of the carton's is missing.
     if (f.tem_departamento && todasProntas())
@@ -130,9 +130,9 @@ bool Gera_QrCode(Program& p, QrTurn& vez, const FaixaVolumes& escolhidos, std::c
     // A request that did not reach the disk whole would have the generator read nothing or half
     // of it: the generation has failed, and the operator is told which file and why.
     const QString pastaTmp = QDir::toNativeSeparators(files.resolve(QStringLiteral("tmp"))) + QDir::separator();
-    if (const WriteResult escrita = files.writeBytes(kRequisicao, requisicaoQr(codigos, textoDestino(pastaTmp)));
+    if (const WriteResult escrita = files.writeBytes(kRequisicao, qrRequest(codigos, requestFolder(pastaTmp)));
         !escrita) {
-        vez.release();
+        turn.release();
         reportWrite(p.ws, escrita);
         return false;
     }
@@ -144,7 +144,7 @@ bool Gera_QrCode(Program& p, QrTurn& vez, const FaixaVolumes& escolhidos, std::c
         const auto id = processes->start(files.resolve(java), {QStringLiteral("-jar"), QStringLiteral("qrlumo.jar")},
                                          files.programFolder());
         if (id) {
-            const Processes::Wait fim = processes->wait(*id, tempoLimite);
+            const Processes::Wait fim = processes->wait(*id, timeLimit);
             if (fim == Processes::Wait::TimedOut)
                 processes->end(*id);
             terminou = fim == Processes::Wait::Ended;

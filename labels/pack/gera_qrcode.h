@@ -21,7 +21,7 @@ inline const QString kJavaExecutable = QStringLiteral("java");
 #endif
 
 // A generator that has not ended by then is taken as hung.
-inline constexpr std::chrono::milliseconds kTempoGerador{60000};
+inline constexpr std::chrono::milliseconds kGeneratorTimeLimit{60000};
 
 // A run's turn on the folder tmp, which every copy of the program on this program folder shares:
 // the request and the images keep fixed names there, so from the request to the last image read
@@ -50,16 +50,16 @@ private:
 // and so does a carton with no usable code at all. False when the generator fails. Shows a
 // message only when the Java runtime is missing or the request cannot be written, after letting
 // the turn go. The caller holds the turn on tmp until it has read the images.
-bool Gera_QrCode(Program& p, QrTurn& vez, const FaixaVolumes& escolhidos,
-                 std::chrono::milliseconds tempoLimite = kTempoGerador);
+bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen,
+                 std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 // The same with every volume of the carton's range chosen.
-bool Gera_QrCode(Program& p, QrTurn& vez, std::chrono::milliseconds tempoLimite = kTempoGerador);
+bool Gera_QrCode(Program& p, QrTurn& turn, std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 
 // The QR image of a pack code as the label paints it: empty when the code names no file of tmp,
 // or the file is missing, no picture or not whole.
-Picture imagemDoCodigo(const FileSystem& files, const QString& codigo);
+Picture qrImageOfCode(const FileSystem& files, const QString& code);
 
 // The folder the generator writes into, as the request names it: every backslash written twice.
-QString textoDestino(const QString& pastaNativa);
+QString requestFolder(const QString& nativeFolder);
 // The request qr.xml: one block per code, lines ended by CR LF, in the single-byte code page.
-QByteArray requisicaoQr(const QStringList& codigos, const QString& destino);
+QByteArray qrRequest(const QStringList& codes, const QString& folder);

@@ -3,93 +3,28 @@
 #include "labels/pack/ajusta_fonte.h"
 #include "labels/pack/codigopack.h"
 #include "labels/pack/gera_qrcode.h"
-#include "labels/pack/separa_string.h"
+#include "labels/pack/tabela_pack.h"
 #include "platform/vb.h"
 
 #include <array>
 
 namespace {
 
-enum class Campo {
-    Destino, TituloPedido, Pedido, Semana, Departamento, CampanhaUnica, Campanha1, Campanha2, Inicio,
-    Fornecedor, TituloMaster, Master, TituloCor, Cor, TituloDescricao, Descricao, Grade1, Grade2,
-    TituloTotal, Total, TotalAjustado, Volume, Codigo
-};
-enum class Quando { Sempre, UmaLinha, DuasLinhas, TemInicio, TotalMenor, TotalMaior };
+using namespace tabelapack;
 
 // fonte, bold, start, step, width, strictly below, counter start, bound, size set after.
 constexpr Ajuste kCampanha{"ARIAL", true, 24, 0.2, 54.2, false, 1, 42, true};
-constexpr Ajuste kFornecedor{"ARIAL", false, 18, 0.2, 92, false, 1, 65, false};
-constexpr Ajuste kDescricao{"ARIAL", false, 17, 0.2, 90, true, 0, 60, false};
 constexpr Ajuste kGrade{"ARIAL", false, 17.5, 0.3, 35.5, false, 0, 60, true};
 constexpr Ajuste kTotal{"ARIAL", false, 44, 0.3, 25, false, 0, 60, true};
 constexpr Ajuste kVolume{"ARIAL", false, 16, 0.3, 35.5, false, 0, 60, true};
 
-struct Linha {
-    Campo campo;
-    Quando quando;
-    double tamanho;
-    bool negrito;
-    const Ajuste* ajuste;  // fitted texts; their size and weight come from the rule
-    double x;
-    bool centrado;
-    double y;
-};
-
-constexpr bool B = true, R = false;  // bold, regular
-constexpr bool C = true, E = false;  // centred, left
-
 // The label from the top down; x and y in millimetres from the pack margins.
-constexpr std::array kEtiqueta{
-    Linha{Campo::Destino, Quando::Sempre, 34, B, nullptr, 48, C, 2},
-    Linha{Campo::TituloPedido, Quando::Sempre, 16, R, nullptr, 20.5, C, 16.6},
-    Linha{Campo::Pedido, Quando::Sempre, 20, R, nullptr, 21.2, C, 22.8},
-    Linha{Campo::Semana, Quando::Sempre, 12, R, nullptr, 21.5, C, 31.7},
-    Linha{Campo::Departamento, Quando::Sempre, 18, R, nullptr, 21.2, C, 38},
-    Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, &kCampanha, 70.5, C, 25},
-    Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, &kCampanha, 70, C, 18.5},
-    Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, &kCampanha, 70, C, 28.5},
-    Linha{Campo::Inicio, Quando::TemInicio, 16, R, nullptr, 70, C, 39},
-    Linha{Campo::Fornecedor, Quando::Sempre, 18, R, &kFornecedor, 47.7, C, 50.5},
-    Linha{Campo::TituloMaster, Quando::Sempre, 16, R, nullptr, 21.5, C, 62.6},
-    Linha{Campo::Master, Quando::Sempre, 22, B, nullptr, 20.5, C, 68.3},
-    Linha{Campo::TituloCor, Quando::Sempre, 16, R, nullptr, 70, C, 62.6},
-    Linha{Campo::Cor, Quando::Sempre, 18, R, nullptr, 70, C, 68.8},
-    Linha{Campo::TituloDescricao, Quando::Sempre, 16, R, nullptr, 48, C, 78},
-    Linha{Campo::Descricao, Quando::Sempre, 17, R, &kDescricao, 47.5, C, 84.8},
-    Linha{Campo::Grade1, Quando::Sempre, 17.5, R, &kGrade, 21.7, C, 95},
-    Linha{Campo::Grade2, Quando::Sempre, 17.5, R, &kGrade, 21.7, C, 104},
-    Linha{Campo::TituloTotal, Quando::Sempre, 12, R, nullptr, 5, E, 120},
+constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade), std::array{
     Linha{Campo::Total, Quando::TotalMenor, 44, R, nullptr, 17, E, 110.3},
     Linha{Campo::TotalAjustado, Quando::TotalMaior, 44, R, &kTotal, 17, E, 114.4},
     Linha{Campo::Volume, Quando::Sempre, 16, R, &kVolume, 21, C, 130},
     Linha{Campo::Codigo, Quando::Sempre, 12, R, nullptr, 70, C, 130},
-};
-
-struct Regua {
-    double x1, y1, x2, y2;
-};
-
-// The frame, from the rule origin, in the order it is drawn.
-constexpr std::array kReguas{
-    Regua{2, 4, 2.4, 140},       // left edge
-    Regua{98.6, 4, 99, 140},     // right edge
-    Regua{2, 4, 99, 4.4},        // top edge
-    Regua{2, 19, 99, 19.4},      // under the destination
-    Regua{46, 19, 46.3, 49},     // upper column divider
-    Regua{2, 34, 46.3, 34.4},    // under the order number
-    Regua{2, 48.4, 99, 49},      // under the department and campaign
-    Regua{2, 40, 46.3, 40.4},    // under the week
-    Regua{2, 64, 99, 64.4},      // under the supplier
-    Regua{46, 64, 46.3, 79.9},   // middle column divider
-    Regua{2, 79.9, 99, 80.3},    // under the master code and colour
-    Regua{2, 95, 99, 95.4},      // under the description
-    Regua{2, 105, 46.3, 105.3},  // under grid line 1
-    Regua{2, 130, 46.3, 130.3},  // above the volume
-    Regua{2, 113, 46.3, 113.3},  // under grid line 2
-    Regua{46, 95, 46.3, 140},    // lower column divider
-    Regua{2, 139.6, 99, 140},    // bottom edge
-};
+});
 
 constexpr double kQrX = 49.5, kQrY = 91, kQrLado = 42;
 const QString kAcessorios = QStringLiteral("ACESSÓRIOS");
@@ -185,23 +120,15 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
         erroQr();
         return false;
     }
-    auto imagemDoVolume = [&](int v) { return imagemDoCodigo(p.ws.files, codigos.value(v)); };
+    auto imagemDoVolume = [&](int v) { return qrImageOfCode(p.ws.files, codigos.value(v)); };
     for (int v = m_inicio; v <= m_fim; ++v)
         if (imagemDoVolume(v).isNull()) {
             erroQr();
             return false;
         }
 
-    QString linha1, linha2;
-    if (!vb::Trim(f.txtcampanha.text).isEmpty()) {
-        const QStringList partes = SEPARA_STRING(f.txtcampanha.text).split(u'|');
-        if (vb::Trim(partes.value(0)).isEmpty()) {
-            linha1 = partes.value(1);
-        } else {
-            linha1 = partes.value(0);
-            linha2 = partes.value(1);
-        }
-    }
+    const Campanha campanha = linhasDaCampanha(f);
+    const QString &linha1 = campanha.linha1, &linha2 = campanha.linha2;
 
     // Every printer statement that fails is skipped and the label goes on without it.
     Printer* impressora = nullptr;
@@ -242,33 +169,8 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
         const QString volume = textoVolume(v, f.lblmax.caption, m_fim);
         m_cd = f.txtdestino1.text;
 
-        auto texto = [&](Campo c) -> QString {
-            switch (c) {
-            case Campo::Destino: return m_cd;
-            case Campo::TituloPedido: return QStringLiteral("Pedido:");
-            case Campo::Pedido: return f.txtarquivo.text;
-            case Campo::Semana: return QStringLiteral("Semana CD: ") + f.txtsemana1.text;
-            case Campo::Departamento: return f.txtdepartamento.text;
-            case Campo::CampanhaUnica:
-            case Campo::Campanha1: return linha1;
-            case Campo::Campanha2: return linha2;
-            case Campo::Inicio: return QStringLiteral("Início: ") + vb::Trim(f.txtiniciopromocao.text);
-            case Campo::Fornecedor: return vb::Left(vb::Trim(f.txtfornecedor1.text), 26);
-            case Campo::TituloMaster: return QStringLiteral("Cód. Master:");
-            case Campo::Master: return f.txtcodigo1.text;
-            case Campo::TituloCor: return QStringLiteral("Cor:");
-            case Campo::Cor: return m_cor;
-            case Campo::TituloDescricao: return QStringLiteral("Descrição:");
-            case Campo::Descricao: return vb::Left(vb::Trim(f.txtdescricao1.text), 26);
-            case Campo::Grade1: return f.txtgrade1.text;
-            case Campo::Grade2: return f.txtgrade2.text;
-            case Campo::TituloTotal: return QStringLiteral("Total:");
-            case Campo::Total:
-            case Campo::TotalAjustado: return m_total;
-            case Campo::Volume: return QStringLiteral("Volume: ") + volume;
-            case Campo::Codigo: return m_codigo;
-            }
-            return {};
+        auto texto = [&](Campo c) {
+            return textoDoCampo(c, f, {m_cd, linha1, linha2, m_cor, m_total, volume, m_codigo});
         };
         auto vale = [&](Quando q) {
             switch (q) {

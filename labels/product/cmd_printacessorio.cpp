@@ -7,7 +7,12 @@
 #include "labels/product/imprime_oculta_40_20_2.h"
 #include "labels/product/print_paths.h"
 #include "labels/product/print_run.h"
-#include "labels/product/run_steps.h"
+#include "labels/product/margin_families.h"
+#include "labels/product/printer_steps.h"
+#include "labels/product/quantities.h"
+#include "labels/product/run_checks.h"
+#include "labels/product/run_pages.h"
+#include "labels/product/unprinted.h"
 #include "orders/carrega_corrugado.h"
 #include "orders/carrega_gradeFc.h"
 #include "orders/carrega_grade_Acessorio.h"
@@ -224,7 +229,7 @@ void cmd_printacessorio_Click(Program& p, const CloseMarginDialog& closeDialog)
 {
     MainForm& f = p.form;
     // A print asked for while one runs (a queued event, a key repeated) is no second run.
-    if (beside::Run::inProgress())
+    if (beside::RunLock::inProgress())
         return;
     if (closeDialog)
         for (const QString& dialog : kPrintClosesDialogs)

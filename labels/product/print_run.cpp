@@ -1,5 +1,8 @@
 #include "labels/product/print_run.h"
 
+#include "labels/product/printer_steps.h"
+#include "labels/product/run_checks.h"
+#include "labels/product/run_pages.h"
 #include "platform/errors.h"
 
 namespace printrun {

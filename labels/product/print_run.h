@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/program.h"
-#include "labels/product/run_steps.h"
+#include "labels/product/unprinted.h"
 #include "platform/besidethewindow.h"
 #include "platform/screen.h"
 
@@ -31,14 +31,14 @@ public:
     PrintRun& operator=(const PrintRun&) = delete;
 
     // False when another run was in progress: nothing was set up, and nothing will be ended.
-    bool began() const { return run_.began(); }
+    bool began() const { return lock_.began(); }
     UnprintedLabels& unprinted() { return unprinted_; }
     // Ends the run now (the destructor then does nothing); false when the document failed.
     bool end();
 
 private:
     Program& p_;
-    beside::Run run_;
+    beside::RunLock lock_;
     std::optional<Screen::Busy> busy_;
     UnprintedLabels unprinted_;
     bool ended_ = false;

@@ -2,8 +2,8 @@
 
 #include "form/program.h"
 #include "platform/processes.h"
-#include "platform/recordingprinter.h"
 #include "tests/common/fakejava.h"
+#include "tests/common/recordingprinter.h"
 #include "tests/common/testworkstation.h"
 
 #include <QImage>

@@ -6,6 +6,7 @@
 #include "tests/common/lockingprogram.h"
 #include "tests/common/pdftools.h"
 #include "tests/common/secondcopy.h"
+#include "tests/common/testdisk.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ TEST(SecondCopyStartTest, AStartDuringAnotherCopysSaveLeavesThatSaveWhole)
     if (other == 0) {
         ::close(halfWay[0]);
         ::close(goOn[1]);
-        t.files.setWriteFault(FileSystem::WriteFault{40, 0, [&](qint64) {
+        setWriteFault(t.files, TestDisk::WriteFault{40, 0, [&](qint64) {
                                                         char c = 'h';
                                                         (void)!::write(halfWay[1], &c, 1);
                                                         (void)!::read(goOn[0], &c, 1);
@@ -121,7 +122,7 @@ TEST(SecondCopyStartTest, AStartRemovesAKilledPrintsUnfinishedFileAndKeepsARunni
 TEST(SecondCopyStartTest, SairThatNeverGetsItsTurnTellsTheOperator)
 {
     TestWorkstation t;
-    t.files.setSaveLockWait(std::chrono::milliseconds(200));
+    setSaveLockWait(t.files, std::chrono::milliseconds(200));
     t.writeBytes(QStringLiteral("Pendrova.ini"), kSaved);
     const int other = ::open(QFile::encodeName(t.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(other, 0);
@@ -146,7 +147,7 @@ TEST(SecondCopyStartTest, SairThatNeverGetsItsTurnTellsTheOperator)
 TEST(SecondCopyStartTest, ALoadAndSairThatChangeNothingNeitherWaitNorTell)
 {
     TestWorkstation t;
-    t.files.setSaveLockWait(std::chrono::milliseconds(0));
+    setSaveLockWait(t.files, std::chrono::milliseconds(0));
     const QByteArray standing = "[Config]\r\nReferencia=Loja 4\r\narquivo=1400050831\r\nLote=2\r\nIntensidade=\r\n"
                                 "Velocidade=\r\nTipo=Frente de Caixa\r\n";
     t.writeBytes(QStringLiteral("Pendrova.ini"), standing);

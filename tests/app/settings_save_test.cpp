@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/windowcommands.h"
 #include "tests/common/smalldisk.h"
+#include "tests/common/testdisk.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ TEST(SettingsSaveTest, TheNextStartRemovesWhatAKilledSaveLeft)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        t.files.setWriteFault(FileSystem::WriteFault{40, EIO, [](qint64) { ::raise(SIGKILL); }});
+        setWriteFault(t.files, TestDisk::WriteFault{40, EIO, [](qint64) { ::raise(SIGKILL); }});
         t.form.txtarquivo.text = QStringLiteral("1400099999");
         cmd_sair_Click(t.program, MainWindowEvents{});
         ::_exit(0);  // not reached

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/filesystem.h"
+#include "tests/common/testdisk.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -32,7 +33,7 @@ public:
     }
     ~SmallDisk()
     {
-        files_.setWriteFault(std::nullopt);
+        setWriteFault(files_, std::nullopt);
         if (mounted_)
             ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
     }
@@ -50,7 +51,7 @@ public:
     void fill()
     {
         if (!mounted_) {
-            files_.setWriteFault(FileSystem::WriteFault{0, ENOSPC, {}});
+            setWriteFault(files_, TestDisk::WriteFault{0, ENOSPC, {}});
             return;
         }
         const QByteArray path = QFile::encodeName(folder_ + QStringLiteral("/enchimento"));
@@ -68,7 +69,7 @@ public:
     void readOnly()
     {
         if (!mounted_) {
-            files_.setWriteFault(FileSystem::WriteFault{0, EROFS, {}});
+            setWriteFault(files_, TestDisk::WriteFault{0, EROFS, {}});
             return;
         }
         ASSERT_EQ(::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)

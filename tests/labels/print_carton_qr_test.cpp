@@ -1,6 +1,7 @@
 // The carton's QR images: which volumes must have one, and what a failed or blocked QR step
 // prints and tells.
 #include "platform/filelocks.h"
+#include "tests/common/testdisk.h"
 #include "tests/labels/print_fixture.h"
 
 #include <QFileInfo>
@@ -214,7 +215,7 @@ TEST(PrintCartonQr, ATmpFolderKeptByAnotherCopyIsToldAndNothingPrints)
     PrintDesk d;
     d.cartonOrder();
     d.volumes("1", "4");
-    d.tw.files.setTmpTurnWait(std::chrono::milliseconds(200));
+    setTmpTurnWait(d.tw.files, std::chrono::milliseconds(200));
     d.tw.write(QStringLiteral("tmp/qr.xml"), QStringLiteral("the other copy's request"));
     writeFixtureJpeg(d.tw.path(QStringLiteral("tmp/outro.jpg")));
     const FolderLock other(d.tw.path(QStringLiteral("tmp")), std::chrono::milliseconds(0));

@@ -4,7 +4,7 @@
 #include "orders/carrega_corrugado.h"
 #include "orders/carrega_pedido.h"
 #include "platform/processes.h"
-#include "platform/recordingprinter.h"
+#include "tests/common/recordingprinter.h"
 #include "tests/common/testworkstation.h"
 #include "tests/labels/pack_support.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/recordingprinter.h"
+#include "tests/common/recordingprinter.h"
 #include "tests/common/testworkstation.h"
 
 #include <QImage>

@@ -27,7 +27,7 @@ struct QrFixture {
         ws.form.lbljava.caption = java.folder();
     }
 
-    bool run(std::chrono::milliseconds timeout = kTempoGerador)
+    bool run(std::chrono::milliseconds timeout = kGeneratorTimeLimit)
     {
         QrTurn vez(ws.files);
         return Gera_QrCode(ws.program, vez, timeout);
@@ -88,8 +88,8 @@ TEST(GeraQrCode, RequestLinesAndCommandLine)
 
 TEST(GeraQrCode, DestinationDoublesEveryBackslashAndRequestEscapesXml)
 {
-    EXPECT_EQ(textoDestino(QStringLiteral("D:\\Rotulos\\tmp\\")), QStringLiteral("D:\\\\Rotulos\\\\tmp\\\\"));
-    EXPECT_EQ(QString::fromLatin1(requisicaoQr({QStringLiteral("A&B<1>")}, QStringLiteral("D:\\\\P&Q\\\\tmp\\\\"))),
+    EXPECT_EQ(requestFolder(QStringLiteral("D:\\Rotulos\\tmp\\")), QStringLiteral("D:\\\\Rotulos\\\\tmp\\\\"));
+    EXPECT_EQ(QString::fromLatin1(qrRequest({QStringLiteral("A&B<1>")}, QStringLiteral("D:\\\\P&Q\\\\tmp\\\\"))),
               QStringLiteral("<qrcode>\r\n<pack>\r\n   <codigo>A&amp;B&lt;1&gt;</codigo>\r\n"
                              "   <destino>D:\\\\P&amp;Q\\\\tmp\\\\</destino>\r\n</pack>\r\n</qrcode>\r\n"));
 }
@@ -279,7 +279,7 @@ TEST(GeraQrCode, ARequestThatCannotBeWrittenFailsWithoutStartingTheGenerator)
 TEST(GeraQrCode, ACharacterBeyondSixteenBitsIsOneReference)
 {
     const QString folder = QStringLiteral("/p/Caixas \U0001F4E6 e \u00C7/tmp/");
-    const QByteArray request = requisicaoQr({QStringLiteral("C1")}, folder);
+    const QByteArray request = qrRequest({QStringLiteral("C1")}, folder);
     EXPECT_TRUE(request.contains("<destino>/p/Caixas &#128230; e \xC7/tmp/</destino>")) << request.toStdString();
     EXPECT_FALSE(request.contains('?'));
 }

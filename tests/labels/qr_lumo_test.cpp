@@ -74,7 +74,7 @@ TEST_F(RealGenerator, MakesOneSquareDecodableImagePerCode)
 TEST_F(RealGenerator, RefusesAlonePackCodesThatNameNoFileOfTmp)
 {
     ws.writeBytes(QStringLiteral("tmp/qr.xml"),
-                  requisicaoQr({QStringLiteral("C1"), QStringLiteral("../fora"), QStringLiteral("C") + QChar(0x01)},
+                  qrRequest({QStringLiteral("C1"), QStringLiteral("../fora"), QStringLiteral("C") + QChar(0x01)},
                                ws.path(QStringLiteral("tmp")) + u'/'));
     const GeneratorRun run = runGenerator(ws);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("code skipped: \"../fora\""))) << run.errors.toStdString();
@@ -86,7 +86,7 @@ TEST_F(RealGenerator, RefusesAlonePackCodesThatNameNoFileOfTmp)
 
 TEST_F(RealGenerator, ExitsNonZeroWhenAnImageCannotBeMade)
 {
-    const QByteArray request = requisicaoQr({QStringLiteral("C1")}, ws.path(QStringLiteral("missing/")));
+    const QByteArray request = qrRequest({QStringLiteral("C1")}, ws.path(QStringLiteral("missing/")));
     ws.writeBytes(QStringLiteral("tmp/qr.xml"), request);
 
     QProcess java;
@@ -116,7 +116,7 @@ TEST_F(RealGenerator, WritesOnlyIntoTheProgramFoldersTmp)
     ASSERT_TRUE(QFile::link(ws.folder(), ws.path(QStringLiteral("tmp/volta"))));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ws.writeBytes(QStringLiteral("tmp/qr.xml"), requisicaoQr({QStringLiteral("C1")}, c.destino));
+        ws.writeBytes(QStringLiteral("tmp/qr.xml"), qrRequest({QStringLiteral("C1")}, c.destino));
         const GeneratorRun run = runGenerator(ws);
         EXPECT_NE(run.exitCode, 0);
         EXPECT_TRUE(run.errors.contains(QStringLiteral("destination refused"))) << run.errors.toStdString();
@@ -125,7 +125,7 @@ TEST_F(RealGenerator, WritesOnlyIntoTheProgramFoldersTmp)
     }
     // The folder the program names, spelled as it spells it, is the one accepted.
     ws.writeBytes(QStringLiteral("tmp/qr.xml"),
-                  requisicaoQr({QStringLiteral("C1")}, ws.path(QStringLiteral("tmp")) + u'/'));
+                  qrRequest({QStringLiteral("C1")}, ws.path(QStringLiteral("tmp")) + u'/'));
     EXPECT_EQ(runGenerator(ws).exitCode, 0);
     EXPECT_EQ(decodeQr(QImage(ws.path(QStringLiteral("tmp/C1.jpg")), "JPEG")), QStringLiteral("C1"));
 }

@@ -3,7 +3,7 @@
 #include "labels/toolkit/elements.h"
 #include "labels/toolkit/price.h"
 #include "labels/toolkit/twoacross.h"
-#include "platform/recordingprinter.h"
+#include "tests/common/recordingprinter.h"
 
 #include <gtest/gtest.h>
 

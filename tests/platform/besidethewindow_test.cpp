@@ -146,7 +146,7 @@ TEST(BesideTheWindow, AWindowClosedDuringARunClosesWhenTheRunEnds)
     w.show();
     ASSERT_TRUE(w.isVisible());
     {
-        beside::Run run;
+        beside::RunLock run;
         ASSERT_TRUE(run.began());
         bool asked = false;
         QTimer::singleShot(0, [&] {
@@ -164,15 +164,15 @@ TEST(BesideTheWindow, AWindowClosedDuringARunClosesWhenTheRunEnds)
 
 TEST(BesideTheWindow, RunsNeverNest)
 {
-    EXPECT_FALSE(beside::Run::inProgress());
+    EXPECT_FALSE(beside::RunLock::inProgress());
     {
-        beside::Run first;
+        beside::RunLock first;
         EXPECT_TRUE(first.began());
-        EXPECT_TRUE(beside::Run::inProgress());
-        beside::Run second;
+        EXPECT_TRUE(beside::RunLock::inProgress());
+        beside::RunLock second;
         EXPECT_FALSE(second.began());
     }
-    EXPECT_FALSE(beside::Run::inProgress());
-    beside::Run next;
+    EXPECT_FALSE(beside::RunLock::inProgress());
+    beside::RunLock next;
     EXPECT_TRUE(next.began());
 }

@@ -1,6 +1,6 @@
 #include "platform/qtprinter.h"
-#include "platform/recordingprinter.h"
 #include "tests/common/pdftools.h"
+#include "tests/common/recordingprinter.h"
 #include "tests/common/testworkstation.h"
 
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "platform/filesystem.h"
 #include "platform/profilefile.h"
 #include "tests/common/smalldisk.h"
+#include "tests/common/testdisk.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ TEST(SaveFileTest, WhatAKilledSaveLeftIsRemovedAndTheOldFileStays)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            t.files.setWriteFault(FileSystem::WriteFault{100, EIO, [](qint64) { ::raise(SIGKILL); }});
+            setWriteFault(t.files, TestDisk::WriteFault{100, EIO, [](qint64) { ::raise(SIGKILL); }});
             (void)t.files.writeBytes(name, QByteArray(4096, 'n'));
             ::_exit(0);  // not reached: the save was killed
         }

@@ -4,6 +4,7 @@
 #include "platform/profilefile.h"
 #include "tests/common/lockingprogram.h"
 #include "tests/common/secondcopy.h"
+#include "tests/common/testdisk.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ TEST(SharedFolderTest, EverySaveTwoCopiesReportDoneIsInTheFile)
 TEST(SharedFolderTest, ASaveThatNeverGetsItsTurnIsRefusedAndSaysWhy)
 {
     TestWorkstation t;
-    t.files.setSaveLockWait(std::chrono::milliseconds(200));
+    setSaveLockWait(t.files, std::chrono::milliseconds(200));
     t.writeBytes(QStringLiteral("Pendrova.ini"), kOld);
     const QString ini = t.path(QStringLiteral("Pendrova.ini"));
     const std::vector<ProfileFile::Change> changes[] = {
@@ -136,7 +137,7 @@ TEST(SharedFolderTest, ASaveWhoseNewFileWasRemovedSaysSo)
     TestWorkstation t;
     t.writeBytes(QStringLiteral("Pendrova.ini"), kOld);
     const QString folder = t.folder();
-    t.files.setWriteFault(FileSystem::WriteFault{20, 0, [&](qint64) {
+    setWriteFault(t.files, TestDisk::WriteFault{20, 0, [&](qint64) {
                                                     for (const QString& e : savesInProgress(folder))
                                                         QFile::remove(folder + u'/' + e);
                                                 }});
@@ -192,7 +193,7 @@ TEST(SharedFolderTest, AWriteThatChangesNothingTakesNoTurn)
           key("Impressora", "Java", QStringLiteral("/usr/bin"))}},
     };
     TestWorkstation t;
-    t.files.setSaveLockWait(std::chrono::milliseconds(0));
+    setSaveLockWait(t.files, std::chrono::milliseconds(0));
     t.writeBytes(ini, kStanding);
     LockingProgram other(t.folder());
     ASSERT_TRUE(other.held());
@@ -232,7 +233,7 @@ TEST(SharedFolderTest, AWriteThatChangesAnythingStillTakesItsTurn)
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorkstation t;
-        t.files.setSaveLockWait(std::chrono::milliseconds(0));
+        setSaveLockWait(t.files, std::chrono::milliseconds(0));
         t.writeBytes(ini, kStanding);
         {
             LockingProgram other(t.folder());

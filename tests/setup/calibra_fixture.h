@@ -1,7 +1,7 @@
 #pragma once
 
 #include "orders/carrega_pedido.h"
-#include "platform/recordingprinter.h"
+#include "tests/common/recordingprinter.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 // The margin dialogs in their windows: the main window's state, the dialog host and the print
 // command's hook, for the tests of the dialogs and of what typing does in their boxes.
+#include "form/margindialog.h"
 #include "settings/settings.h"
-#include "setup/margindialog.h"
 #include "setup/setupdialogs.h"
 #include "tests/setup/calibra_fixture.h"
 

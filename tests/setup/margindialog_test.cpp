@@ -1,7 +1,7 @@
 // The margin-dialog pattern on a dialog of two columns and a top, as the running dialogs have.
+#include "form/margindialog.h"
 #include "settings/fields.h"
 #include "settings/settings.h"
-#include "setup/margindialog.h"
 #include "setup/margindialogview.h"
 #include "tests/common/smalldisk.h"
 #include "tests/common/testworkstation.h"

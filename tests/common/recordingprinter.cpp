@@ -1,4 +1,4 @@
-#include "platform/recordingprinter.h"
+#include "tests/common/recordingprinter.h"
 
 #include "platform/errors.h"
 

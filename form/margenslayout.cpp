@@ -1,4 +1,4 @@
-#include "setup/margenslayout.h"
+#include "form/margenslayout.h"
 
 #include "settings/settings.h"
 

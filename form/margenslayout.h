@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/margindialog.h"
 #include "settings/keys.h"
-#include "setup/margindialog.h"
 
 // Builders for the layouts of the margin dialogs: the three of the running labels and the five of
 // the printer-language labels. Places are twips, inside the frame that fills each window.

@@ -1,4 +1,4 @@
-#include "setup/margindialog.h"
+#include "form/margindialog.h"
 
 #include "form/selection.h"
 #include "platform/errors.h"

@@ -1,0 +1,56 @@
+#include "labels/pack/tabela_pack.h"
+
+#include "labels/pack/separa_string.h"
+#include "platform/vb.h"
+
+#include <QStringList>
+
+namespace tabelapack {
+
+Campanha linhasDaCampanha(const MainForm& f)
+{
+    Campanha c;
+    if (!vb::Trim(f.txtcampanha.text).isEmpty()) {
+        const QStringList partes = SEPARA_STRING(f.txtcampanha.text).split(u'|');
+        if (vb::Trim(partes.value(0)).isEmpty()) {
+            c.linha1 = partes.value(1);
+        } else {
+            c.linha1 = partes.value(0);
+            c.linha2 = partes.value(1);
+        }
+    }
+    return c;
+}
+
+QString textoDoCampo(Campo c, const MainForm& f, const TextosDaPagina& t)
+{
+    switch (c) {
+    case Campo::Destino: return t.cd;
+    case Campo::TituloPedido: return QStringLiteral("Pedido:");
+    case Campo::Pedido: return f.txtarquivo.text;
+    case Campo::Semana: return QStringLiteral("Semana CD: ") + f.txtsemana1.text;
+    case Campo::Departamento: return f.txtdepartamento.text;
+    case Campo::CampanhaUnica:
+    case Campo::Campanha1: return t.linha1;
+    case Campo::Campanha2: return t.linha2;
+    case Campo::Inicio: return QStringLiteral("Início: ") + vb::Trim(f.txtiniciopromocao.text);
+    case Campo::Fornecedor: return vb::Left(vb::Trim(f.txtfornecedor1.text), 26);
+    case Campo::TituloMaster: return QStringLiteral("Cód. Master:");
+    case Campo::Master: return f.txtcodigo1.text;
+    case Campo::TituloCor: return QStringLiteral("Cor:");
+    case Campo::Cor: return t.cor;
+    case Campo::TituloDescricao: return QStringLiteral("Descrição:");
+    case Campo::Descricao: return vb::Left(vb::Trim(f.txtdescricao1.text), 26);
+    case Campo::Grade1: return f.txtgrade1.text;
+    case Campo::Grade2: return f.txtgrade2.text;
+    case Campo::TituloTotal: return QStringLiteral("Total:");
+    case Campo::Total:
+    case Campo::TotalAjustado: return t.total;
+    case Campo::Volume: return QStringLiteral("Volume: ") + t.volume;
+    case Campo::Codigo: return t.codigo;
+    case Campo::Qr: break;
+    }
+    return {};
+}
+
+}  // namespace tabelapack
