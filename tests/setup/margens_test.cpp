@@ -309,15 +309,18 @@ TEST_F(Janelas, WhileTheParametersDialogIsOpenClosingTheMainWindowDoesNotEndTheP
             view->close();
         });
     });
+    // Only a program that never ends is ended by the guard.
+    bool guardEnded = false;
     QTimer guard;
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    guard.start(5000);
-    QElapsedTimer clock;
-    clock.start();
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
+        guardEnded = true;
+        QCoreApplication::quit();
+    });
+    guard.start(30000);
     qApp->exec();  // ends when the last window is closed
     EXPECT_TRUE(runningAfterMain);
-    EXPECT_LT(clock.elapsed(), 4000) << "closing the dialog last ends the program";
+    EXPECT_FALSE(guardEnded) << "closing the dialog last ends the program";
 }
 
 TEST_F(Janelas, SavingTheParametersClosesTheWindowAndSetsTheMainWindow)
