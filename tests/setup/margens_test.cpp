@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/qtestkeyboard.h>
 #include <functional>
