@@ -11,6 +11,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <xcb/xcb.h>
 
 inline bool settleInput()
@@ -25,6 +26,9 @@ inline bool settleInput()
             return false;
         }
     } presses;
+    // A key goes to the window that has the keyboard: right after a dialog closes, the window
+    // manager may not have given it to one of ours yet, and the marker would go nowhere.
+    waitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 30000);
     QCoreApplication::instance()->installNativeEventFilter(&presses);
     key(QStringLiteral("shift"));
     const bool read = waitFor([&] { return presses.count > 0; }, 30000);
