@@ -1,0 +1,358 @@
+// What an order file's own shape prints, seen as the operator sees it: the window under a window
+// manager, orders loaded and items chosen with real keys and clicks, Alt+I to the PDF file printer
+// with the real QR generator, and every page read back: its volume, its pack code and what its QR
+// symbol decodes to. The message boxes are real and answered with Enter.
+#include "app/frmpadrao.h"
+#include "app/qtkeystrokes.h"
+#include "app/qtmessages.h"
+#include "app/wiring.h"
+#include "platform/processes.h"
+#include "platform/qtprinter.h"
+#include "setup/setupdialogs.h"
+#include "tests/common/pdftools.h"
+#include "tests/common/symbols.h"
+#include "tests/common/testworkstation.h"
+#include "tests/x11/programwindows.h"
+#include "tests/x11/xinput.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// A shared, loaded machine may take its time over real keys, clicks and the generator.
+constexpr int kSlow = 30000;
+
+// The demo program folder with the real generator beside it, the window as main() puts it
+// together, real message boxes, and the PDF file printer chosen.
+struct PrintedOrders : ::testing::Test {
+    TestWorkstation t;
+    QtPrinterSystem printers{t.files};
+    QtMessages messages;
+    QtKeystrokes keys;
+    QtProcesses processes;
+    Workstation ws{t.files, t.profile, printers, messages, t.screen};
+    Program program{ws, t.form, t.g};
+    std::unique_ptr<Answerer> answerer;
+    std::unique_ptr<FrmPadrao> window;
+    std::unique_ptr<SetupDialogs> dialogs;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(builtQrlumoJar())) << "build the qrlumo target first";
+        const QString demo = sourceDir() + QStringLiteral("/demo");
+        QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            QFile file(from);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            t.writeBytes(QDir(demo).relativeFilePath(from), file.readAll());
+        }
+        ASSERT_TRUE(QFile::copy(builtQrlumoJar(), t.path(QStringLiteral("qrlumo.jar"))));
+        QDir().mkpath(t.path(QStringLiteral("tmp")));
+        ws.keystrokes = &keys;
+        ws.processes = &processes;
+        answerer = std::make_unique<Answerer>();  // start-up may name fonts this machine lacks
+        window = std::make_unique<FrmPadrao>(program, MainWindowEvents{});
+        dialogs = std::make_unique<SetupDialogs>(program, window.get());
+        window->events() = programEvents(*dialogs);
+        attachMessages(messages, keys, *window);
+        window->load();
+        window->show();
+        ASSERT_TRUE(activate(window.get()));
+        // The demo's settings name the Java folder the generator runs from.
+        ASSERT_TRUE(QFile::exists(t.form.lbljava.caption + QStringLiteral("/java")))
+            << qPrintable(t.form.lbljava.caption);
+        auto* list = child<QComboBox>(QStringLiteral("CMBPRINTER"));
+        list->setCurrentIndex(list->count() - 1);
+        ASSERT_EQ(t.form.CMBPRINTER.text, QtPrinterSystem::kFilePrinterName);
+        ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }, kSlow));
+        answerer->seen.clear();
+    }
+
+    void TearDown() override
+    {
+        dialogs.reset();
+        window.reset();
+    }
+
+    template <class W>
+    W* child(const QString& name) const
+    {
+        return window->findChild<W*>(name);
+    }
+
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const Answerer::Seen& s : answerer->seen)
+            texts << s.text;
+        return texts;
+    }
+
+    // As the guide has it for a type and a number: "Pedido" emptied and left with Tab, the type
+    // chosen with the arrows, back with Shift+Tab, the number typed and Enter.
+    void loadByKeys(const QString& tipo, const QString& numero)
+    {
+        auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
+        auto* type = child<QComboBox>(QStringLiteral("cmbtipo"));
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("Delete"));
+        key(QStringLiteral("Tab"));
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == type; }, kSlow));
+        key(QStringLiteral("Home"));
+        for (int i = 0; i < type->findText(tipo); ++i)
+            key(QStringLiteral("Down"));
+        ASSERT_TRUE(waitFor([&] { return t.form.cmbtipo.text == tipo; }, kSlow)) << qPrintable(t.form.cmbtipo.text);
+        key(QStringLiteral("shift+Tab"));
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
+        typeText(numero);
+        key(QStringLiteral("Return"));
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == type && t.form.List1.listCount() > 0; }, kSlow))
+            << qPrintable(told().join(u'|'));
+        ASSERT_EQ(t.form.txtarquivo.text, numero);
+    }
+
+    // Alt+I, and back once the run has written its PDF or told something (the run ends, its
+    // messages answered, before either is seen here) and the window has the keyboard again.
+    void printByAltI()
+    {
+        const qsizetype files = printers.writtenFiles().size();
+        const size_t seen = answerer->seen.size();
+        key(QStringLiteral("alt+i"));
+        ASSERT_TRUE(waitFor([&] { return printers.writtenFiles().size() > files || answerer->seen.size() > seen; },
+                            kSlow));
+        ASSERT_TRUE(waitFor([&] { return isActive(window.get()); }, kSlow));
+    }
+};
+
+// A carton line of the department layout.
+struct Line {
+    QString colour, code, volume;
+};
+
+QString cartonOrder(const QString& numero, const std::vector<Line>& lines)
+{
+    QStringList text{QStringLiteral("MERVALK;PEDIDO ") + numero,
+                     QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                    "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO")};
+    for (const Line& l : lines)
+        text << QStringLiteral("12;01;4740001;PASSO FIRME LTDA;%1;TENIS CASUAL;%2;37 38 39;2 4 6;12;32;CD CAJAMAR;%3;"
+                               "2026;VERAO;MASCULINO;01/12/2026")
+                    .arg(l.colour, l.code, l.volume);
+    return text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// One page as read back: "Volume: 2/4", the line's code in the text, and the QR symbol's text.
+QString pageRead(const QString& file, int page, const std::vector<Line>& lines)
+{
+    static const QRegularExpression volume(QStringLiteral("Volume: (\\S+)"));
+    const QString text = pdf::text(file, page);
+    QStringList codes;
+    for (const Line& l : lines)
+        if (text.contains(l.code))
+            codes << l.code;
+    const QString qr = symbols::read(pdf::rasterise(file, page, 300), ZXing::BarcodeFormat::QRCode);
+    return volume.match(text).captured(1) + u' ' + codes.join(u'+') + QStringLiteral(" QR ") + qr;
+}
+
+QString pageOf(const Line& l) { return l.volume + u' ' + l.code + QStringLiteral(" QR ") + l.code; }
+
+const QString kHead = QStringLiteral("Etiquetas não impressas:");
+const QString kSameVolume =
+    QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu com o código da primeira linha");
+
+struct CartonCase {
+    const char* name;
+    const char* lang;  // the session's LANG, LC_ALL and LC_CTYPE unset; null: as the test was started
+    std::vector<Line> lines;
+    QStringList entries;        // "Produto"
+    std::vector<int> printed;   // the lines whose pages print, each once
+    QStringList toldAfterRuns;  // what the runs tell, in order
+};
+
+void PrintTo(const CartonCase& c, std::ostream* os) { *os << c.name; }
+
+const CartonCase kCartons[] = {
+    // One carton whose lines an export left with and without a blank after the colour, out of
+    // volume order, with another colour between them.
+    {"OneCartonSplitByATrailingBlank",
+     nullptr,
+     {{"PRETO", "7891234500021", "2/4"},
+      {"PRETO ", "7891234500014", "1/4"},
+      {"BRANCO", "7891234500519", "1/1"},
+      {"PRETO", "7891234500045", "4/4"},
+      {"PRETO ", "7891234500038", "3/4"}},
+     {"4740001 | TENIS CASUAL | PRETO", "4740001 | TENIS CASUAL | BRANCO"},
+     {0, 1, 2, 3, 4},
+     {}},
+    // Two cartons alike but for the blank, with the same volumes: one item, whose second lines of
+    // a volume print nothing of their own and are named.
+    {"TwoCartonsAlikeButForATrailingBlank",
+     nullptr,
+     {{"PRETO", "7891234500014", "1/2"},
+      {"PRETO ", "7891234500113", "1/2"},
+      {"PRETO", "7891234500021", "2/2"},
+      {"PRETO ", "7891234500120", "2/2"}},
+     {"4740001 | TENIS CASUAL | PRETO"},
+     {0, 2},
+     {kHead + QStringLiteral("\nvolume 1/2, código \"7891234500113\": ") + kSameVolume +
+      QStringLiteral("\nvolume 2/2, código \"7891234500120\": ") + kSameVolume}},
+    // Pack codes with a letter outside ASCII, in a session that names a UTF-8 locale this machine
+    // does not have, as on a fresh workstation.
+    {"NonAsciiPackCodesUnderAnUninstalledLocale",
+     "pt_BR.UTF-8",
+     {{"PRETO", "4740001-Ç1", "1/2"}, {"PRETO", "4740001-Ç2", "2/2"}},
+     {"4740001 | TENIS CASUAL | PRETO"},
+     {0, 1},
+     {}},
+};
+
+// The session's locale variables for the span of a case, as the generator's start reads them.
+class SessionLocale {
+public:
+    explicit SessionLocale(const char* lang)
+    {
+        if (!lang)
+            return;
+        for (const char* name : kNames)
+            saved_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_CTYPE");
+        qputenv("LANG", lang);
+    }
+    ~SessionLocale()
+    {
+        for (const auto& [name, value] : saved_)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LANG", "LC_ALL", "LC_CTYPE"};
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+struct CartonLines : PrintedOrders, ::testing::WithParamInterface<CartonCase> {};
+
+// Every entry of "Produto" chosen in turn and printed, all volumes: over the runs, every line
+// prints exactly one page, with its own volume, its own code and a QR symbol of its own code, or
+// is named; nothing else prints.
+TEST_P(CartonLines, EachLinePrintsOnceUnderItsOwnCodeOrIsNamed)
+{
+    const CartonCase& c = GetParam();
+    const SessionLocale locale(c.lang);
+    t.write(QStringLiteral("PEDIDO 780031 CORRUGADO.txt"), cartonOrder(QStringLiteral("780031"), c.lines));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("780031"));
+    if (HasFatalFailure())
+        return;
+    auto* item = child<QComboBox>(QStringLiteral("cmb_referencia1"));
+    QStringList entries;
+    for (int i = 0; i < item->count(); ++i)
+        entries << item->itemText(i);
+    EXPECT_EQ(entries, c.entries);
+
+    // Enter in "Tipo" moves on to "Produto"; later entries are chosen in its opened list by a click.
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == item; }, kSlow));
+    QStringList pages;
+    for (int i = 0; i < item->count(); ++i) {
+        SCOPED_TRACE(item->itemText(i).toStdString());
+        if (item->currentIndex() != i) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+            click(item);
+            QAbstractItemView* view = item->view();
+            ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, kSlow));
+            clickAt(view->viewport(), view->visualRect(view->model()->index(i, 0)).center());
+            ASSERT_TRUE(waitFor([&] { return !view->isVisible() && item->currentIndex() == i; }, kSlow));
+        }
+        const qsizetype before = printers.writtenFiles().size();
+        printByAltI();
+        if (HasFatalFailure())
+            return;
+        for (qsizetype f = before; f < printers.writtenFiles().size(); ++f) {
+            const QString file = printers.writtenFiles().at(f);
+            for (int page = 1; page <= pdf::pageCount(file); ++page)
+                pages << pageRead(file, page, c.lines);
+        }
+    }
+    QStringList expected;
+    for (const int l : c.printed)
+        expected << pageOf(c.lines.at(l));
+    pages.sort();
+    expected.sort();
+    EXPECT_EQ(pages, expected);
+    EXPECT_EQ(told(), c.toldAfterRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CartonLines, ::testing::ValuesIn(kCartons),
+                         [](const ::testing::TestParamInfo<CartonCase>& info) { return std::string(info.param.name); });
+
+struct BlankedCase {
+    const char* name;
+    QString tipo, numero;
+    bool orderPanel;  // "Selecione o Pedido" double-clicked: box-front runs begin with the order header
+};
+
+void PrintTo(const BlankedCase& c, std::ostream* os) { *os << c.name; }
+
+const BlankedCase kBlanked[] = {
+    {"Carton", QStringLiteral("Corrugado"), QStringLiteral("1400070001"), false},
+    {"BoxFrontWithTheOrderHeader", QStringLiteral("Frente de Caixa"), QStringLiteral("1400050831"), true},
+};
+
+struct BlankedOrderNumber : PrintedOrders, ::testing::WithParamInterface<BlankedCase> {};
+
+// An order loaded, its number then replaced by blanks in "Pedido", Alt+I: the labels that carry
+// the number print nothing, and the operator is told why.
+TEST_P(BlankedOrderNumber, PrintsNoLabelThatCarriesItAndSaysWhy)
+{
+    const BlankedCase& c = GetParam();
+    loadByKeys(c.tipo, c.numero);
+    if (HasFatalFailure())
+        return;
+    if (c.orderPanel) {
+        // A double click on the frame itself, below its fields.
+        auto* frame = child<QWidget>(QStringLiteral("Frame4"));
+        const QPoint spot(frame->width() / 2, frame->height() - 4);
+        ASSERT_EQ(frame->childAt(spot), nullptr);
+        const QPoint p = frame->mapToGlobal(spot);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y()),
+                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+        ASSERT_TRUE(waitFor([&] { return t.form.Frame2.visible; }, kSlow));
+    }
+    auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    click(order);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
+    key(QStringLiteral("ctrl+a"));
+    typeText(QStringLiteral("   "));
+    ASSERT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("   "); }, kSlow));
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+
+    EXPECT_EQ(told(), QStringList{QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do "
+                                                 "pedido. Digite o número do Pedido e imprima de novo. Nenhuma "
+                                                 "etiqueta foi impressa.")});
+    for (const QString& file : printers.writtenFiles())
+        ADD_FAILURE() << "printed " << qPrintable(file) << ":\n" << qPrintable(pdf::text(file));
+    EXPECT_TRUE(QDir(t.path(QStringLiteral("impressos"))).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BlankedOrderNumber, ::testing::ValuesIn(kBlanked),
+                         [](const ::testing::TestParamInfo<BlankedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
