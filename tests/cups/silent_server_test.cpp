@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -89,6 +90,21 @@ bool leaveDeadSocket(const QString& path)
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return bound && QFileInfo(path).exists();
+}
+
+// A local TCP port nothing listens on: one the system handed out and that was closed again.
+int closedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound ? ntohs(address.sin_port) : 0;
 }
 
 // Counts the turns of the event loop while the program waits: a window is repainted only on them.
@@ -204,9 +220,9 @@ TEST(SilentServerTest, ThePrinterListAtStartUpDoesNotWaitForASilentServer)
 }
 
 // What the operator is told where the server is stopped (it takes the connection and never
-// answers) and where none runs (nothing listens where it should be: no socket at all, or the one
-// an ended server left): the printer list at start-up, and a print on a queue listed before the
-// server went.
+// answers) and where none runs (nothing listens where it should be: no socket at all, the one an
+// ended server left, or the port on localhost, where libcups turns when the system's socket is
+// missing): the printer list at start-up, and a print on a queue listed before the server went.
 TEST(SilentServerTest, NoServerRunningIsToldApartFromOneThatDoesNotAnswer)
 {
     ASSERT_FALSE(qEnvironmentVariable("ETIQUETAS_CUPSD_PID").isEmpty()) << "run beside with-cupsd.sh";
@@ -214,6 +230,8 @@ TEST(SilentServerTest, NoServerRunningIsToldApartFromOneThatDoesNotAnswer)
     ASSERT_TRUE(elsewhere.isValid());
     const QString deadSocket = elsewhere.filePath(QStringLiteral("cups.sock"));
     ASSERT_TRUE(leaveDeadSocket(deadSocket));
+    const int port = closedPort();
+    ASSERT_GT(port, 0);
     struct Case {
         const char* name;
         QString server;  // CUPS_SERVER while the server is gone; empty: the private cupsd, stopped
@@ -223,6 +241,7 @@ TEST(SilentServerTest, NoServerRunningIsToldApartFromOneThatDoesNotAnswer)
         {"a stopped server", {}, kNoAnswer},
         {"no socket where the server should be", elsewhere.filePath(QStringLiteral("none.sock")), kNotRunning},
         {"the socket of an ended server", deadSocket, kNotRunning},
+        {"no server on localhost's port", QStringLiteral("localhost:%1").arg(port), kNotRunning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
