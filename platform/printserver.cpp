@@ -9,7 +9,8 @@
 
 namespace printserver {
 
-const QString kNoAnswer = QStringLiteral("o servidor de impressão não responde");
+const QString kNoAnswer = QStringLiteral(
+    "o servidor de impressão não responde (o serviço CUPS está travado ou sobrecarregado e precisa ser reiniciado)");
 const QString kNotRunning =
     QStringLiteral("nenhum servidor de impressão está funcionando (o serviço CUPS está parado ou não está instalado)");
 

@@ -23,7 +23,8 @@
 
 namespace {
 
-const QString kNoAnswer = QStringLiteral("o servidor de impressão não responde");
+const QString kNoAnswer = QStringLiteral(
+    "o servidor de impressão não responde (o serviço CUPS está travado ou sobrecarregado e precisa ser reiniciado)");
 const QString kNotRunning =
     QStringLiteral("nenhum servidor de impressão está funcionando (o serviço CUPS está parado ou não está instalado)");
 // Far below the minutes libcups waits on its own, far above the few seconds the program may take.
