@@ -36,8 +36,9 @@ trap stop EXIT
 # earlier run, the copy as the orders folder, no printed files.
 cp -a "$BUILD/programa" "$work/programa"
 rm -rf "$work/programa/impressos" "$work/programa/tmp"
+# The program writes the file with CRLF line ends.
 awk -v path="$work/programa" '
-  /^\[/ { skip = ($0 == "[Config]") }
+  /^\[/ { line = $0; sub(/\r$/, "", line); skip = (line == "[Config]") }
   skip { next }
   /^Path=/ { print "Path=" path; next }
   { print }' "$BUILD/programa/Pendrova.ini" >"$work/programa/Pendrova.ini"
