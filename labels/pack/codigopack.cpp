@@ -69,7 +69,9 @@ QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inic
         if (!entrada)
             continue;
         const auto numeros = numerosDoVolume(entrada->volume);
-        const QString deste = QStringLiteral("volume ") + entrada->volume;
+        // A blank volume is said to be blank, as a blank size is, not left as "volume ,".
+        const QString deste = QStringLiteral("volume ") +
+                              (vb::Trim(entrada->volume).isEmpty() ? QStringLiteral("(em branco)") : entrada->volume);
         if (!numeros) {
             fora.append({deste, entrada->codigo,
                          QStringLiteral("o volume da linha (\"") + entrada->volume +

@@ -92,10 +92,11 @@ TEST_F(OrderShapeTest, ACartonWithoutADescriptionPrints)
 // their code; a line of a volume the operator did not choose is not.
 TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)
 {
-    const QStringList codes{"7891234500014", "7891234500021", "7891234500038", "7891234500045", "7891234500052"};
+    const QStringList codes{"7891234500014", "7891234500021", "7891234500038",
+                            "7891234500045", "7891234500052", "7891234500069"};
     carton({cartonLine("PRETO", codes[0], "1/2"), cartonLine("PRETO", codes[1], "2/2"),
             cartonLine("PRETO", codes[2], "1/2"), cartonLine("PRETO", codes[3], "2/3"),
-            cartonLine("PRETO", codes[4], "A/2")});
+            cartonLine("PRETO", codes[4], "A/2"), cartonLine("PRETO", codes[5], "")});
     run();
     EXPECT_EQ(packPages(printed(), codes), (std::vector<PackPage>{{"1/2", codes[0], qr(codes[0])},
                                                                  {"2/2", codes[1], qr(codes[1])}}));
@@ -105,7 +106,9 @@ TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)
                        "volume 2/3, código \"7891234500045\": esta linha é de um corrugado de 3 volumes, e o item "
                        "mostrado tem 2",
                        "volume A/2, código \"7891234500052\": o volume da linha (\"A/2\") não é um número de volume e "
-                       "o total de volumes"}));
+                       "o total de volumes",
+                       "volume (em branco), código \"7891234500069\": o volume da linha (\"\") não é um número de "
+                       "volume e o total de volumes"}));
 
     tw.messages.clear();
     volumes("2", "2");
@@ -114,7 +117,9 @@ TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)
               leftOut({"volume 2/3, código \"7891234500045\": esta linha é de um corrugado de 3 volumes, e o item "
                        "mostrado tem 2",
                        "volume A/2, código \"7891234500052\": o volume da linha (\"A/2\") não é um número de volume e "
-                       "o total de volumes"}));
+                       "o total de volumes",
+                       "volume (em branco), código \"7891234500069\": o volume da linha (\"\") não é um número de "
+                       "volume e o total de volumes"}));
 }
 
 // Box-front lines alike but for blanks are one item; a size written twice prints each line's own
