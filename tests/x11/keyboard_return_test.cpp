@@ -109,6 +109,34 @@ TEST_P(FolderBrowserClosed, GivesTheKeyboardBackToTheParametersDialog)
 INSTANTIATE_TEST_SUITE_P(Closes, FolderBrowserClosed, ::testing::ValuesIn(kBrowserCases),
                          [](const ::testing::TestParamInfo<BrowserCase>& info) { return std::string(info.param.name); });
 
+// The folder browser's name box takes Alt keys as the program's boxes do: Alt with a key that no
+// button takes types nothing and changes no folder; the letters typed around it go in.
+TEST_F(KeyboardReturn, TheFolderBrowsersNameBoxTakesNoAltKeys)
+{
+    dialogs->openParametros();
+    QPointer<FrmParametroImpressoraView> view = dialogs->parametros();
+    ASSERT_TRUE(waitFor([&] { return isActive(view); }));
+    view->model().TXTPATH.text = t.folder();
+    focusOn(view->findChild<QPushButton*>(QStringLiteral("CMD_GETPATH")));
+    QString name, directory, directoryAfter;
+    InBrowser browser([&](QFileDialog* b) {
+        directory = b->directory().absolutePath();
+        typeText(QStringLiteral("ab"));
+        for (const char* k : {"alt+x", "alt+5", "alt+q"})
+            key(QString::fromLatin1(k));
+        typeText(QStringLiteral("c"));
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        waitFor([&] { return box && box->text().endsWith(u'c'); });
+        name = box ? box->text() : QString();
+        directoryAfter = b->directory().absolutePath();
+        key(QStringLiteral("Escape"));
+    });
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return browser.result >= 0 && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(name, QStringLiteral("abc"));
+    EXPECT_EQ(directoryAfter, directory);
+}
+
 // Alt with a letter (or a digit) that no visible button takes, then a key that types: the first
 // types nothing, the second goes in as ever.
 struct AltCase {
