@@ -63,3 +63,9 @@ QWidget* keyboardWindow()
             return owner;
     return QApplication::activeWindow();
 }
+
+void giveBackKeyboardOnClose(QWidget* closing, QWidget* openedFrom)
+{
+    if (openedFrom && openedFrom != closing && keyboardWindow() == closing)
+        giveBackKeyboard(openedFrom);
+}

@@ -11,6 +11,12 @@ class QWidget;
 // the place of one still under way.
 void giveBackKeyboard(QWidget* owner);
 
+// A window that closes while it has the keyboard, or is being given it back, gives it to the
+// window it was opened from (openedFrom: the keyboard's window when it opened). Left alone, the
+// window manager gives it to the window last active before, another dialog perhaps, or to none
+// when a message box had just handed it back to the closing window.
+void giveBackKeyboardOnClose(QWidget* closing, QWidget* openedFrom);
+
 // The window whose keyboard it is: the one a closed box or browser is handing the keyboard back
 // to, else the active window; null when neither.
 QWidget* keyboardWindow();
