@@ -7,8 +7,9 @@ class QWidget;
 
 // Gives the keyboard back to owner once a box or browser over it has closed. A window manager
 // may hand the keyboard to another window of the program first (openbox passes over tool windows
-// when it looks for the next one); until owner has it, owner asks again. A later hand-back takes
-// the place of one still under way.
+// when it looks for the next one), or to none, or answer late: for a moment owner asks again
+// whenever the keyboard is elsewhere, until the operator clicks or types or the program shows
+// another window. A later hand-back takes the place of one still under way.
 void giveBackKeyboard(QWidget* owner);
 
 // A window that closes while it has the keyboard, or is being given it back, gives it to the
