@@ -5,6 +5,7 @@
 #include "setup/margindialogview.h"
 #include "setup/taskbar.h"
 #include "widgets/controlwidgets.h"
+#include "widgets/keyboardreturn.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -167,6 +168,7 @@ FrmParametroImpressoraView::~FrmParametroImpressoraView() = default;
 
 void FrmParametroImpressoraView::open()
 {
+    openedFrom_ = keyboardWindow();
     model_->hWnd = static_cast<FolderPicker::Owner>(winId());
     keepOffTaskBar(this);
     run([this] { model_->Form_Load(); });
@@ -231,4 +233,5 @@ void FrmParametroImpressoraView::closeEvent(QCloseEvent* event)
     if (model_->isOpen())
         model_->cmd_sair_Click();
     event->accept();
+    giveBackKeyboardOnClose(this, openedFrom_);
 }

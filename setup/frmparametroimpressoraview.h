@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,4 +44,5 @@ private:
     std::vector<std::function<void()>> refresh_;
     QHash<QObject*, std::pair<void (FrmParametroImpressora::*)(), void (FrmParametroImpressora::*)()>> focusHandlers_;
     std::function<void()> beforeCommand_;
+    QPointer<QWidget> openedFrom_;  // the window that had the keyboard when it opened
 };

@@ -3,6 +3,7 @@
 #include "platform/units.h"
 #include "setup/taskbar.h"
 #include "widgets/controlwidgets.h"
+#include "widgets/keyboardreturn.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -119,6 +120,7 @@ MarginDialogView::~MarginDialogView() = default;
 
 void MarginDialogView::open()
 {
+    openedFrom_ = keyboardWindow();
     model_->Form_Load();
     showModel();
     keepOffTaskBar(this);
@@ -167,6 +169,7 @@ void MarginDialogView::closeEvent(QCloseEvent* event)
         model_->cmd_exit_Click();
     // Not the dialog's own handler: that would reject, and rejecting closes again.
     event->accept();
+    giveBackKeyboardOnClose(this, openedFrom_);
 }
 
 MarginEdit::MarginEdit(MarginDialog& model, int box, QWidget* parent) : TextBoxEdit(parent), model_(model), box_(box)

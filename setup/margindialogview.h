@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,6 +49,7 @@ private:
     std::vector<class MarginEdit*> edits_;
     std::function<void()> beforeCommand_;
     std::function<void()> afterCommand_;
+    QPointer<QWidget> openedFrom_;  // the window that had the keyboard when it opened
 };
 
 // A margin box: the model's key filter on typed characters, its selection on entry and its

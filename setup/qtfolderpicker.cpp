@@ -1,5 +1,6 @@
 #include "setup/qtfolderpicker.h"
 
+#include "widgets/controlwidgets.h"
 #include "widgets/keyboardreturn.h"
 
 #include <QDir>
@@ -43,6 +44,7 @@ QString QtFolderPicker::browse(Owner owner, const QString& title, const QString&
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setProxyModel(new BrazilianDates(&dialog));
+    typeNoAccessKeys(&dialog);
     // Modal to its owner alone: the main window stays usable while the browser is up, as it is
     // while the printer-parameters dialog is.
     if (parent)

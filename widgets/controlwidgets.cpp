@@ -36,6 +36,27 @@ bool isAccessKeyStroke(const QKeyEvent& event)
     return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint();
 }
 
+namespace {
+
+class AccessKeysTypeNothing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A button's access key has been taken before the key press reaches a control.
+        return event->type() == QEvent::KeyPress && isAccessKeyStroke(*static_cast<QKeyEvent*>(event));
+    }
+};
+
+}  // namespace
+
+void typeNoAccessKeys(QWidget* window)
+{
+    auto* filter = new AccessKeysTypeNothing(window);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        w->installEventFilter(filter);
+}
+
 void TextBoxEdit::keyPressEvent(QKeyEvent* event)
 {
     if (isAccessKeyStroke(*event)) {

@@ -27,6 +27,10 @@ protected:
 // list item. Ctrl+Alt still types, as AltGr does there.
 bool isAccessKeyStroke(const QKeyEvent& event);
 
+// The same for a window whose controls Qt builds itself (the folder browser): in any of them,
+// Alt with a key that no button takes types nothing and picks no list item.
+void typeNoAccessKeys(QWidget* window);
+
 // A text box: coming in by Tab selects nothing of its own (Qt would select the whole text); the
 // caret stays where it was. Only the handlers that select on entry select. Alt with a letter
 // types nothing (Qt would type the letter).

@@ -3,6 +3,7 @@
 #include "tests/x11/xsession.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QWidget>
@@ -36,11 +37,26 @@ void xdotool(const QStringList& arguments)
 void clickAt(const QWidget* w, QPoint local)
 {
     const QPoint p = w->mapToGlobal(local);
+    // xdotool's --sync waits for the pointer to move, so forever when it is there already.
+    if (QCursor::pos() == p)
+        xdotool({QStringLiteral("mousemove"), QString::number(p.x() + 1), QString::number(p.y())});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y()),
              QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void click(const QWidget* w) { clickAt(w, w->rect().center()); }
+
+void clickCloseBox(const QWidget* w)
+{
+    // left, right, top, bottom: the title bar is the top of the frame, its buttons as high as it.
+    const QStringList sides = runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(xid(w)),
+                                                                QStringLiteral("_NET_FRAME_EXTENTS")})
+                                  .section(u'=', 1)
+                                  .split(u',', Qt::SkipEmptyParts);
+    ASSERT_EQ(sides.size(), 4) << "no frame around " << qPrintable(w->objectName());
+    const int right = sides[1].trimmed().toInt(), top = sides[2].trimmed().toInt();
+    clickAt(w, QPoint(w->width() - 1 + right - top / 2, -top / 2));
+}
 
 void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
 

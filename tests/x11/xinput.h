@@ -22,6 +22,8 @@ void xdotool(const QStringList& arguments);
 // A real click of the first mouse button at a point of a widget, or at its centre.
 void clickAt(const QWidget* w, QPoint local);
 void click(const QWidget* w);
+// A real click on the close button the window manager puts at the right of the window's title.
+void clickCloseBox(const QWidget* w);
 // Real key events, to the window that has the keyboard ("Return", "alt+i").
 void key(const QString& name);
 void typeText(const QString& text);
