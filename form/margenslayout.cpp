@@ -28,7 +28,6 @@ MarginDialogLayout base(const char* caption, const char* frame, int width, int h
     l.caption = QString::fromUtf8(caption);
     l.width = width;
     l.height = height;
-    l.section = qs(ini::kMargens);
     l.frame.name = QStringLiteral("Frame1");
     l.frame.caption = QString::fromUtf8(frame);
     l.frame.move(frameRect.left, frameRect.top, frameRect.width, frameRect.height);

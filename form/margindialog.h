@@ -2,6 +2,8 @@
 
 #include "form/controls.h"
 #include "platform/workstation.h"
+#include "settings/keys.h"
+#include "settings/settings.h"
 
 #include <QString>
 #include <cstdint>
@@ -34,7 +36,7 @@ struct MarginBox {
 struct MarginDialogLayout {
     QString caption;
     int width = 0, height = 0;
-    QString section = QStringLiteral("MargemOcultaZebra");
+    QString section = qs(ini::kMargens);
     Frame frame;
     struct Caption {
         Label label;

@@ -18,6 +18,11 @@
 
 namespace {
 
+// The system's own steps are waited for, never without end: a program's start (Qt's default),
+// a line for the watch, a killed program's end.
+constexpr int kStartWaitMs = 30000;
+constexpr int kSystemStepWaitMs = 5000;
+
 #ifdef Q_OS_UNIX
 // A shell that outlives this program and ends, when this program has ended, the process groups of
 // the programs it left running. It reads "+group" for each program started and "-group" for each
@@ -50,7 +55,7 @@ struct QtProcesses::Running {
         if (!watch || watch->state() != QProcess::Running)
             return false;
         watch->write(line + '\n');
-        return watch->waitForBytesWritten(5000);
+        return watch->waitForBytesWritten(kSystemStepWaitMs);
     }
 
     void startWatch()
@@ -66,7 +71,7 @@ struct QtProcesses::Running {
         // A group of its own too: what is sent to this program's group does not reach it.
         watch->setChildProcessModifier([] { ::setpgid(0, 0); });
         watch->start();
-        if (!watch->waitForStarted())
+        if (!watch->waitForStarted(kStartWaitMs))
             watch.reset();
 #endif
     }
@@ -84,9 +89,9 @@ QtProcesses::~QtProcesses()
     if (QProcess* watch = running_->watch.get()) {
         // Nothing is left for it to end: its input ends, and so does it.
         watch->closeWriteChannel();
-        if (!watch->waitForFinished(5000))
+        if (!watch->waitForFinished(kSystemStepWaitMs))
             watch->kill();
-        watch->waitForFinished(5000);
+        watch->waitForFinished(kSystemStepWaitMs);
     }
 }
 
@@ -123,7 +128,7 @@ std::optional<Processes::Id> QtProcesses::start(const QString& program, const QS
     });
 #endif
     process->start();
-    if (!process->waitForStarted())
+    if (!process->waitForStarted(kStartWaitMs))
         return std::nullopt;
     const Id id = process->processId();
     running_->byId[id] = std::move(process);
@@ -167,7 +172,7 @@ void QtProcesses::end(Id id)
 #endif
     if (process.state() != QProcess::NotRunning) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(kSystemStepWaitMs);
     }
     running_->tellWatch("-" + QByteArray::number(id));
     running_->byId.erase(it);

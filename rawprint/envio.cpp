@@ -4,11 +4,12 @@
 #include "platform/errors.h"
 #include "platform/rawsender.h"
 #include "platform/vb.h"
+#include "settings/keys.h"
 #include "settings/settings.h"
 
 QString spoolPath(const FileSystem& files) { return FileSystem::join(files.programFolder(), QStringLiteral("epltemp.prn")); }
 
-QString batchPath(const FileSystem& files) { return FileSystem::join(files.programFolder(), QStringLiteral("IMPRIMIR.BAT")); }
+QString batchPath(const FileSystem& files) { return FileSystem::join(files.programFolder(), qs(ini::kBatchFile)); }
 
 QByteArray spoolBytes(const QStringList& lines)
 {

@@ -18,10 +18,10 @@ struct Column {
     int labelLeft, outlineLeft, boxLeft;
 };
 
+// The top box saves and prints its key's standard; load is what a blank key opens as.
 struct Top {
-    const char* key;
+    const ini::DotsKey& key;
     const char* load;
-    const char* save;
     KeyFilter filter;
     bool selects;
     int left, top, width;
@@ -65,9 +65,9 @@ void top(MarginDialogLayout& l, const Top& t, int label6Top)
     b.box.name = QStringLiteral("txtmargemsuperior");
     b.box.move(t.left, t.top, t.width, kBoxHeight);
     b.box.tabIndex = t.tabIndex;
-    b.key = QString::fromLatin1(t.key);
+    b.key = qs(t.key.key);
     b.loadStandard = QString::fromLatin1(t.load);
-    b.saveStandard = QString::fromLatin1(t.save);
+    b.saveStandard = QString::number(t.key.standard);
     b.filter = t.filter;
     b.selectsOnFocus = t.selects;
     l.boxes.push_back(b);
@@ -92,7 +92,7 @@ MarginDialogLayout ocultaZpl3()
              {ini::kZplOculta3[2], 4680, 3960, 4560}},
             false, 480, 840, 1695, 615, 1680, KeyFilter::Inteiro, {0, 1, 2});
     l.labels.push_back(marginCaption("Label5", QStringLiteral("Novo Valor"), 120, 1680, 735, 375));
-    top(l, {"Margem_oculta_zpl_3_superior", "30", "30", KeyFilter::Inteiro, true, 720, 2520, 735, 3}, 2280);
+    top(l, {ini::kZplOculta3[3], "30", KeyFilter::Inteiro, true, 720, 2520, 735, 3}, 2280);
     placeMarginButtons(l, 2880, {120, 2160, 4200}, {1815, 1815, 1815}, 495, {4, 5, 6});
     return l;
 }
@@ -108,9 +108,9 @@ MarginDialogLayout ocultaZplAcross(int n)
     columns(l, acrossColumns(n), true, 480, 720, 615, 1695, 2760, KeyFilter::Inteiro, tabs);
     l.labels.push_back(marginCaption("Label5", QStringLiteral("Novo Valor"), 120, 2520, 1095, 375));
     if (n == 7)
-        top(l, {"Margem_oculta_zpl_7_superior", "70", "70", KeyFilter::Inteiro, true, 720, 3480, 735, 6}, 3240);
+        top(l, {ini::kZplOculta7Top, "70", KeyFilter::Inteiro, true, 720, 3480, 735, 6}, 3240);
     else  // the eight-across top box has neither key filter nor selection on entry
-        top(l, {"Margem_oculta_zpl_8_superior", "70", "70", KeyFilter::None, false, 720, 3480, 735, 8}, 3240);
+        top(l, {ini::kZplOculta8Top, "70", KeyFilter::None, false, 720, 3480, 735, 8}, 3240);
     placeMarginButtons(l, 3960, {120, 2160, 4080}, {1575, 1575, 1335}, 495, {n + 2, n + 1, n + 3});
     return l;
 }
@@ -136,7 +136,7 @@ MarginDialogLayout frenteZpl()
             1695, 2880, KeyFilter::Decimal, {0, 1});
     l.labels.push_back(marginCaption("Label5", QStringLiteral("Novo Valor"), 120, 2760, 735, 375));
     // A blank top opens as 3 but is saved and printed as 10.
-    top(l, {"Margem_frente_zpl_2_superior", "3", "10", KeyFilter::Decimal, true, 1080, 3480, 615, 2}, 3240);
+    top(l, {ini::kZplFrente[2], "3", KeyFilter::Decimal, true, 1080, 3480, 615, 2}, 3240);
     placeMarginButtons(l, 3960, {120, 2160, 4200}, {1815, 1815, 1815}, 495, {3, 4, 5});
     return l;
 }

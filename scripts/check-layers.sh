@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks that the folders' includes follow their CMake links: a library folder's .cpp and .h files
-# include ("folder/...") only their own folder and the targets it links, and it links only
-# folders added before it in the top CMakeLists.txt, so the includes point down the layers.
+# Checks that the folders' includes and their CMake links agree: a library folder's .cpp and .h
+# files include ("folder/...") only their own folder and the targets it links, it links only
+# folders added before it in the top CMakeLists.txt, so the includes point down the layers, and
+# it links no folder that none of its files includes.
 # Prints each folder's included folders; exits 1 naming each include that breaks this.
 set -euo pipefail
 ROOT=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -38,6 +39,12 @@ for dir in "${order[@]}"; do
         failed=1
       fi
     done < <(grep -rnE '^#include "[A-Za-z_]+/' "$dir" --include='*.cpp' --include='*.h')
+    for dep in "${linked[@]}"; do
+      if [ -d "$dep" ] && [ "$dep" != "$dir" ] && [[ " ${used[*]} " != *" $dep "* ]]; then
+        echo "$dir/CMakeLists.txt: links $dep, which none of its files includes"
+        failed=1
+      fi
+    done
     echo "$dir includes: $(printf '%s\n' "${used[@]}" | sort -u | tr '\n' ' ')"
   fi
   below+=("$dir")
