@@ -57,7 +57,7 @@ void expectEveryPrint(QProcess& copy, int prints)
     for (const QString& line : lines) {
         if (line.startsWith(QStringLiteral("impresso ")))
             ++printed;
-        else if (line != QStringLiteral("fim"))
+        else if (line != QStringLiteral("fim") && line != QStringLiteral("carregado"))
             failed << line;
     }
     EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
@@ -116,6 +116,16 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
     ASSERT_EQ(java.calls().size(), 1);
     QThread::sleep(1);
     std::unique_ptr<QProcess> second = startCopy(tw, java, 1, 1);
+    // The second copy goes to print while the first still holds the turn (its print not out yet);
+    // a machine so slow that the first is done by then shows nothing waited for.
+    QElapsedTimer loading;
+    loading.start();
+    while (!second->canReadLine() && second->state() != QProcess::NotRunning && loading.elapsed() < 120000)
+        second->waitForReadyRead(100);
+    ASSERT_EQ(second->readLine().trimmed(), QByteArray("carregado"));
+    first->waitForReadyRead(0);
+    if (first->peek(1 << 16).contains("impresso") || first->state() == QProcess::NotRunning)
+        GTEST_SKIP() << "the first copy had printed before the second asked for its turn";
     {
         SCOPED_TRACE("first copy");
         expectEveryPrint(*first, 1);

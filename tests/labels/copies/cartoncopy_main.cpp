@@ -3,7 +3,8 @@
 // printer, each print on its own. It reports each print on a line of its own.
 //   cartoncopy FOLDER JAVA ORDER COUNT [ITEM]   "impresso N FILE" for a print that wrote its PDF
 //                                               and showed no message, "falhou N: messages"
-//                                               otherwise; "fim" at the end. ITEM: the position of
+//                                               otherwise; "fim" at the end; "carregado" once
+//                                               the order is loaded, before the first print. ITEM: the position of
 //                                               the carton in "Produto", the first by default
 #include "labels/product/cmd_printacessorio.h"
 #include "orders/carrega_corrugado.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    say(QStringLiteral("carregado"));
     const int count = std::atoi(argv[4]);
     for (int i = 1; i <= count; ++i) {
         messages.clear();
