@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,14 +52,7 @@ struct Operator {
 TEST(WindowPrintFailure, APrintToAReadOnlyPdfFolderShowsAMessageBoxAndLeavesNoPdf)
 {
     TestWorkstation t;
-    const QString demo = sourceDir() + QStringLiteral("/demo");
-    QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        QFile f(from);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        t.writeBytes(QDir(demo).relativeFilePath(from), f.readAll());
-    }
+    ASSERT_TRUE(t.copyDemoFolder());
     MountedFolder readOnly(t.path(QStringLiteral("impressos")), QStringLiteral("size=1m,ro"));
     ASSERT_TRUE(readOnly.ok()) << "could not mount a read-only disk: " << readOnly.reason().toStdString();
 

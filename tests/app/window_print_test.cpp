@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/qtestkeyboard.h>
@@ -56,15 +55,7 @@ struct WindowPrint : ::testing::Test {
 
     void SetUp() override
     {
-        const QString demo = sourceDir() + QStringLiteral("/demo");
-        QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            t.writeBytes(QDir(demo).relativeFilePath(from), [&] {
-                QFile f(from);
-                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-            }());
-        }
+        ASSERT_TRUE(t.copyDemoFolder());
         ws.keystrokes = &keys;
         window = std::make_unique<FrmPadrao>(program, MainWindowEvents{});
         dialogs = std::make_unique<SetupDialogs>(program, window.get());

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -49,6 +50,20 @@ TestWorkstation::TestWorkstation(const QStringList& printerNames, int defaultPri
 TestWorkstation::~TestWorkstation() { removeContents(FileSystem::encodeName(dir.path())); }
 
 void TestWorkstation::write(const QString& name, const QString& text) const { writeBytes(name, cp1252::encode(text)); }
+
+bool TestWorkstation::copyDemoFolder() const
+{
+    const QString demo = sourceDir() + QStringLiteral("/demo");
+    QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        QFile file(from);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        writeBytes(QDir(demo).relativeFilePath(from), file.readAll());
+    }
+    return true;
+}
 
 void TestWorkstation::writeBytes(const QString& name, const QByteArray& bytes) const
 {

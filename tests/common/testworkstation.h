@@ -40,6 +40,9 @@ struct TestWorkstation {
     // that Qt's file names cannot spell, such as a name in Windows-1252); false when it failed.
     bool writeRawName(const QByteArray& name, const QByteArray& bytes) const;
     QByteArray readBytes(const QString& name) const;
+    // Copies the demo program folder (settings, logos, pictures, order files) in; false when a
+    // file of it could not be read.
+    bool copyDemoFolder() const;
     bool exists(const QString& name) const;
 };
 

@@ -3,7 +3,6 @@
 #include "tests/orders/orderfixture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 namespace {
@@ -14,14 +13,7 @@ class DemoFolder : public OrderTest {
 protected:
     DemoFolder()
     {
-        const QString demo = sourceDir() + QStringLiteral("/demo");
-        QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = t.path(QDir(demo).relativeFilePath(from));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-        }
+        EXPECT_TRUE(t.copyDemoFolder());  // a constructor cannot stop the test
     }
 };
 

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,14 +47,7 @@ struct DialogCommands : ::testing::Test {
 
     void SetUp() override
     {
-        const QString demo = sourceDir() + QStringLiteral("/demo");
-        QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            QFile file(from);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            t.writeBytes(QDir(demo).relativeFilePath(from), file.readAll());
-        }
+        ASSERT_TRUE(t.copyDemoFolder());
         QDir().mkpath(t.path(QStringLiteral("tmp")));
         ws.keystrokes = &keys;
         ws.processes = &processes;

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -51,14 +50,7 @@ struct PrintedOrders : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(QFile::exists(builtQrlumoJar())) << "build the qrlumo target first";
-        const QString demo = sourceDir() + QStringLiteral("/demo");
-        QDirIterator it(demo, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            QFile file(from);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            t.writeBytes(QDir(demo).relativeFilePath(from), file.readAll());
-        }
+        ASSERT_TRUE(t.copyDemoFolder());
         ASSERT_TRUE(QFile::copy(builtQrlumoJar(), t.path(QStringLiteral("qrlumo.jar"))));
         QDir().mkpath(t.path(QStringLiteral("tmp")));
         ws.keystrokes = &keys;
