@@ -8,6 +8,7 @@
 #include "app/wiring.h"
 #include "platform/processes.h"
 #include "platform/qtprinter.h"
+#include "setup/margindialogview.h"
 #include "setup/setupdialogs.h"
 #include "tests/common/pdftools.h"
 #include "tests/common/symbols.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
@@ -158,6 +161,21 @@ QString pageRead(const QString& file, int page, const std::vector<Line>& lines)
             codes << l.code;
     const QString qr = symbols::read(pdf::rasterise(file, page, 300), ZXing::BarcodeFormat::QRCode);
     return volume.match(text).captured(1) + u' ' + codes.join(u'+') + QStringLiteral(" QR ") + qr;
+}
+
+// The EAN-13 symbols of a box-front document, two labels across, page by page.
+QStringList printedEans(const QString& file)
+{
+    constexpr int kDpi = 600;
+    QStringList out;
+    for (int page = 1; page <= pdf::pageCount(file); ++page) {
+        const QImage image = pdf::rasterise(file, page, kDpi);
+        for (const auto& [x0, x1] : {std::pair{0.0, 40.0}, std::pair{40.0, 80.0}})
+            if (const QString code = symbols::readBand(image, kDpi, x0, x1, ZXing::BarcodeFormat::EAN13);
+                !code.isEmpty())
+                out << code;
+    }
+    return out;
 }
 
 QString pageOf(const Line& l) { return l.volume + u' ' + l.code + QStringLiteral(" QR ") + l.code; }
@@ -346,5 +364,90 @@ TEST_P(BlankedOrderNumber, PrintsNoLabelThatCarriesItAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(Orders, BlankedOrderNumber, ::testing::ValuesIn(kBlanked),
                          [](const ::testing::TestParamInfo<BlankedCase>& info) { return std::string(info.param.name); });
+
+// The margin dialogs' test print, the other way to start a run: the carton's own first volume
+// under its own code, also where an export split the carton by a blank; nothing, and a word,
+// once "Pedido" is blanked.
+TEST_F(PrintedOrders, TheCartonTestPrintTakesTheItemsOwnFirstVolumeOrSaysWhyNot)
+{
+    const std::vector<Line> lines{{"PRETO", "7891234500021", "2/3"},
+                                  {"PRETO ", "7891234500014", "1/3"},
+                                  {"PRETO", "7891234500038", "3/3"}};
+    t.write(QStringLiteral("PEDIDO 780031 CORRUGADO.txt"), cartonOrder(QStringLiteral("780031"), lines));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("780031"));
+    if (HasFatalFailure())
+        return;
+    click(child<QPushButton>(QStringLiteral("cmd_calibra")));
+    ASSERT_TRUE(waitFor([&] { return dialogs->margin(SetupDialogs::kPack) != nullptr; }, kSlow));
+    QPointer<MarginDialogView> view = dialogs->margin(SetupDialogs::kPack);
+    ASSERT_TRUE(waitFor([&] { return isActive(view); }, kSlow));
+
+    click(view->findChild<QPushButton*>(QStringLiteral("cmd_teste")));
+    ASSERT_TRUE(waitFor([&] { return printers.writtenFiles().size() == 1 || !answerer->seen.empty(); }, kSlow));
+    EXPECT_EQ(told(), QStringList());
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 1);
+    EXPECT_EQ(pageRead(file, 1, lines), pageOf(lines[1]));
+
+    auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    click(order);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
+    key(QStringLiteral("ctrl+a"));
+    typeText(QStringLiteral("  "));
+    ASSERT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("  "); }, kSlow));
+    ASSERT_TRUE(view);
+    click(view->findChild<QPushButton*>(QStringLiteral("cmd_teste")));
+    ASSERT_TRUE(waitFor([&] { return !answerer->seen.empty(); }, kSlow));
+    EXPECT_EQ(told(), QStringList{QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do "
+                                                 "pedido. Digite o número do Pedido e imprima de novo. Nenhuma "
+                                                 "etiqueta foi impressa.")});
+    EXPECT_EQ(printers.writtenFiles().size(), 1);
+}
+
+// A size written twice, its first cell then emptied by the operator: the box-front test print
+// takes the first filled cell, and prints that cell's own line's EAN.
+TEST_F(PrintedOrders, TheBoxFrontTestPrintTakesTheFilledCellsOwnLine)
+{
+    const QString head = QStringLiteral("MERVALK;PEDIDO 780032\r\nQTDE;COR;TAMANHO;REF CLIENTE;DESCRICAO;EAN;CODIGO;"
+                                        "SEMANA;FAIXA;PROMOCAO;SUFIXO;LOJA\r\n");
+    const QString line = QStringLiteral("%1;PRETO;%2;REF 1;SAPATO SOCIAL;%3;4501237%2;23;A;;2;LOJA 01\r\n");
+    t.write(QStringLiteral("PEDIDO 780032 FRENTE.txt"),
+            head + line.arg(QStringLiteral("2"), QStringLiteral("37"), QStringLiteral("7899123401015")) +
+                line.arg(QStringLiteral("3"), QStringLiteral("37"), QStringLiteral("7899123401022")) +
+                line.arg(QStringLiteral("1"), QStringLiteral("38"), QStringLiteral("7899123401039")));
+    loadByKeys(QStringLiteral("Frente de Caixa"), QStringLiteral("780032"));
+    if (HasFatalFailure())
+        return;
+    click(child<QPushButton>(QStringLiteral("cmd_calibra")));
+    ASSERT_TRUE(waitFor([&] { return dialogs->margin(SetupDialogs::kCaixa) != nullptr; }, kSlow));
+    QPointer<MarginDialogView> view = dialogs->margin(SetupDialogs::kCaixa);
+    ASSERT_TRUE(waitFor([&] { return isActive(view); }, kSlow));
+    const auto testPrint = [&] {
+        const qsizetype before = printers.writtenFiles().size();
+        click(view->findChild<QPushButton*>(QStringLiteral("cmd_teste")));
+        EXPECT_TRUE(waitFor([&] { return printers.writtenFiles().size() > before || !answerer->seen.empty(); },
+                            kSlow));
+        EXPECT_EQ(told(), QStringList());
+        return printers.writtenFiles().size() > before ? printedEans(printers.writtenFiles().last())
+                                                       : QStringList();
+    };
+    EXPECT_EQ(testPrint(), (QStringList{"7899123401015", "7899123401015"}));
+
+    QLineEdit* first = nullptr;
+    for (auto* e : window->findChildren<QLineEdit*>(QStringLiteral("txtnumero")))
+        if (e->property("Index").toInt() == 0)
+            first = e;
+    ASSERT_NE(first, nullptr);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    click(first);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == first; }, kSlow));
+    key(QStringLiteral("ctrl+a"));
+    key(QStringLiteral("Delete"));
+    ASSERT_TRUE(waitFor([&] { return t.form.txtnumero[0].text.isEmpty(); }, kSlow));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(testPrint(), (QStringList{"7899123401022", "7899123401022"}));
+}
 
 }  // namespace
