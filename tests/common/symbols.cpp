@@ -1,6 +1,8 @@
 #define ZX_USE_UTF8 1
 #include "tests/common/symbols.h"
 
+#include "tests/common/pdftools.h"
+
 #include <ZXing/ReadBarcode.h>
 
 namespace symbols {
@@ -31,6 +33,20 @@ QString readBand(const QImage& page, int dpi, double x0, double x1, ZXing::Barco
 QString readArea(const QImage& page, int dpi, const QRectF& mm, ZXing::BarcodeFormat format)
 {
     return read(page.copy(px(mm.x(), dpi), px(mm.y(), dpi), px(mm.width(), dpi), px(mm.height(), dpi)), format);
+}
+
+QStringList documentEans(const QString& file, int dpi, const std::vector<std::pair<double, double>>& bands)
+{
+    QStringList out;
+    for (int page = 1; page <= pdf::pageCount(file); ++page) {
+        const QImage image = pdf::rasterise(file, page, dpi);
+        for (const auto& [x0, x1] : bands) {
+            const QString code = readBand(image, dpi, x0, x1, ZXing::BarcodeFormat::EAN13);
+            if (!code.isEmpty())
+                out << code;
+        }
+    }
+    return out;
 }
 
 }  // namespace symbols

@@ -105,21 +105,6 @@ struct AccessKeys : ::testing::Test {
     }
 };
 
-// Every EAN-13 of the document, page by page, each page read in bands across.
-QStringList printedCodes(const QString& file, const std::vector<std::pair<double, double>>& bands)
-{
-    QStringList out;
-    for (int page = 1; page <= pdf::pageCount(file); ++page) {
-        const QImage image = pdf::rasterise(file, page, kDpi);
-        for (const auto& [x0, x1] : bands) {
-            const QString code = symbols::readBand(image, kDpi, x0, x1, ZXing::BarcodeFormat::EAN13);
-            if (!code.isEmpty())
-                out << code;
-        }
-    }
-    return out;
-}
-
 // An edit left without Enter or Tab, then Alt+I: what prints is what the window then shows.
 struct PrintCase {
     const char* name;
@@ -182,7 +167,7 @@ TEST_P(AccessKeyPrint, PrintsWhatTheWindowShowsOnceTheFieldIsLeft)
     EXPECT_EQ(focusName(), QStringLiteral("cmd_printacessorio"));
     EXPECT_EQ(t.form.txtdescricao.text, c.descricao);
     const QString file = printers.writtenFiles().first();
-    EXPECT_EQ(printedCodes(file, c.bands), c.codes);
+    EXPECT_EQ(symbols::documentEans(file, kDpi, c.bands), c.codes);
     const QString text = pdf::text(file);
     EXPECT_TRUE(text.contains(c.descricao)) << qPrintable(text);
     EXPECT_TRUE(t.messages.shown().empty()) << qPrintable(t.messages.texts().join(u'|'));

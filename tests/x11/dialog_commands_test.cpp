@@ -102,21 +102,6 @@ struct DialogCommands : ::testing::Test {
     }
 };
 
-// The EAN-13 symbols of the document, each page read in bands across.
-QStringList printedCodes(const QString& file, const std::vector<std::pair<double, double>>& bands)
-{
-    QStringList out;
-    for (int page = 1; page <= pdf::pageCount(file); ++page) {
-        const QImage image = pdf::rasterise(file, page, kDpi);
-        for (const auto& [x0, x1] : bands) {
-            const QString code = symbols::readBand(image, kDpi, x0, x1, ZXing::BarcodeFormat::EAN13);
-            if (!code.isEmpty())
-                out << code;
-        }
-    }
-    return out;
-}
-
 struct TestPrintCase {
     const char* name;
     QString tipo, loaded, typed;  // the order loaded first, then the number typed and not confirmed
@@ -219,7 +204,7 @@ TEST_P(TypedNumberTestPrint, PrintsTheOrderTheWindowShows)
     for (const QString& s : c.hides)
         EXPECT_FALSE(text.contains(s)) << qPrintable(s) << " in:\n" << qPrintable(text);
     if (!c.codes.isEmpty()) {
-        EXPECT_EQ(printedCodes(file, c.bands), c.codes);
+        EXPECT_EQ(symbols::documentEans(file, kDpi, c.bands), c.codes);
     }
 }
 

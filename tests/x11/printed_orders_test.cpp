@@ -163,21 +163,6 @@ QString pageRead(const QString& file, int page, const std::vector<Line>& lines)
     return volume.match(text).captured(1) + u' ' + codes.join(u'+') + QStringLiteral(" QR ") + qr;
 }
 
-// The EAN-13 symbols of a box-front document, two labels across, page by page.
-QStringList printedEans(const QString& file)
-{
-    constexpr int kDpi = 600;
-    QStringList out;
-    for (int page = 1; page <= pdf::pageCount(file); ++page) {
-        const QImage image = pdf::rasterise(file, page, kDpi);
-        for (const auto& [x0, x1] : {std::pair{0.0, 40.0}, std::pair{40.0, 80.0}})
-            if (const QString code = symbols::readBand(image, kDpi, x0, x1, ZXing::BarcodeFormat::EAN13);
-                !code.isEmpty())
-                out << code;
-    }
-    return out;
-}
-
 QString pageOf(const Line& l) { return l.volume + u' ' + l.code + QStringLiteral(" QR ") + l.code; }
 
 const QString kHead = QStringLiteral("Etiquetas não impressas:");
@@ -430,8 +415,10 @@ TEST_F(PrintedOrders, TheBoxFrontTestPrintTakesTheFilledCellsOwnLine)
         EXPECT_TRUE(waitFor([&] { return printers.writtenFiles().size() > before || !answerer->seen.empty(); },
                             kSlow));
         EXPECT_EQ(told(), QStringList());
-        return printers.writtenFiles().size() > before ? printedEans(printers.writtenFiles().last())
-                                                       : QStringList();
+        // Two labels across, 40 mm each.
+        return printers.writtenFiles().size() > before
+                   ? symbols::documentEans(printers.writtenFiles().last(), 600, {{0, 40}, {40, 80}})
+                   : QStringList();
     };
     EXPECT_EQ(testPrint(), (QStringList{"7899123401015", "7899123401015"}));
 
