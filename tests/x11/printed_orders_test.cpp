@@ -120,6 +120,29 @@ struct PrintedOrders : ::testing::Test {
         ASSERT_EQ(t.form.txtarquivo.text, numero);
     }
 
+    // "Pedido" clicked into, and its number replaced by blanks with real keys.
+    void blankOrderNumber()
+    {
+        auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        click(order);
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
+        key(QStringLiteral("ctrl+a"));
+        typeText(QStringLiteral("   "));
+        ASSERT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("   "); }, kSlow));
+    }
+
+    // "Calibrar Etiquetas" clicked: the margin dialog of the type shown, once it has the keyboard;
+    // null when it did not come.
+    MarginDialogView* openMarginDialog(const QString& name)
+    {
+        click(child<QPushButton>(QStringLiteral("cmd_calibra")));
+        if (!waitFor([&] { return dialogs->margin(name) != nullptr; }, kSlow))
+            return nullptr;
+        MarginDialogView* view = dialogs->margin(name);
+        return waitFor([&] { return isActive(view); }, kSlow) ? view : nullptr;
+    }
+
     // Alt+I, and back once the run has written its PDF or told something (the run ends, its
     // messages answered, before either is seen here) and the window has the keyboard again.
     void printByAltI()
@@ -165,6 +188,9 @@ QString pageRead(const QString& file, int page, const std::vector<Line>& lines)
 
 QString pageOf(const Line& l) { return l.volume + u' ' + l.code + QStringLiteral(" QR ") + l.code; }
 
+const QString kBlankNumber = QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do pedido. "
+                                            "Digite o número do Pedido e imprima de novo. Nenhuma etiqueta foi "
+                                            "impressa.");
 const QString kHead = QStringLiteral("Etiquetas não impressas:");
 const QString kSameVolume =
     QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu com o código da primeira linha");
@@ -328,20 +354,14 @@ TEST_P(BlankedOrderNumber, PrintsNoLabelThatCarriesItAndSaysWhy)
                  QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
         ASSERT_TRUE(waitFor([&] { return t.form.Frame2.visible; }, kSlow));
     }
-    auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-    click(order);
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
-    key(QStringLiteral("ctrl+a"));
-    typeText(QStringLiteral("   "));
-    ASSERT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("   "); }, kSlow));
+    blankOrderNumber();
+    if (HasFatalFailure())
+        return;
     printByAltI();
     if (HasFatalFailure())
         return;
 
-    EXPECT_EQ(told(), QStringList{QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do "
-                                                 "pedido. Digite o número do Pedido e imprima de novo. Nenhuma "
-                                                 "etiqueta foi impressa.")});
+    EXPECT_EQ(told(), QStringList{kBlankNumber});
     for (const QString& file : printers.writtenFiles())
         ADD_FAILURE() << "printed " << qPrintable(file) << ":\n" << qPrintable(pdf::text(file));
     EXPECT_TRUE(QDir(t.path(QStringLiteral("impressos"))).entryList(QDir::Files).isEmpty());
@@ -362,10 +382,8 @@ TEST_F(PrintedOrders, TheCartonTestPrintTakesTheItemsOwnFirstVolumeOrSaysWhyNot)
     loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("780031"));
     if (HasFatalFailure())
         return;
-    click(child<QPushButton>(QStringLiteral("cmd_calibra")));
-    ASSERT_TRUE(waitFor([&] { return dialogs->margin(SetupDialogs::kPack) != nullptr; }, kSlow));
-    QPointer<MarginDialogView> view = dialogs->margin(SetupDialogs::kPack);
-    ASSERT_TRUE(waitFor([&] { return isActive(view); }, kSlow));
+    const QPointer<MarginDialogView> view = openMarginDialog(SetupDialogs::kPack);
+    ASSERT_TRUE(view);
 
     click(view->findChild<QPushButton*>(QStringLiteral("cmd_teste")));
     ASSERT_TRUE(waitFor([&] { return printers.writtenFiles().size() == 1 || !answerer->seen.empty(); }, kSlow));
@@ -375,19 +393,13 @@ TEST_F(PrintedOrders, TheCartonTestPrintTakesTheItemsOwnFirstVolumeOrSaysWhyNot)
     ASSERT_EQ(pdf::pageCount(file), 1);
     EXPECT_EQ(pageRead(file, 1, lines), pageOf(lines[1]));
 
-    auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-    click(order);
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
-    key(QStringLiteral("ctrl+a"));
-    typeText(QStringLiteral("  "));
-    ASSERT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("  "); }, kSlow));
+    blankOrderNumber();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(view);
     click(view->findChild<QPushButton*>(QStringLiteral("cmd_teste")));
     ASSERT_TRUE(waitFor([&] { return !answerer->seen.empty(); }, kSlow));
-    EXPECT_EQ(told(), QStringList{QStringLiteral("O Pedido está em branco, e estas etiquetas levam o número do "
-                                                 "pedido. Digite o número do Pedido e imprima de novo. Nenhuma "
-                                                 "etiqueta foi impressa.")});
+    EXPECT_EQ(told(), QStringList{kBlankNumber});
     EXPECT_EQ(printers.writtenFiles().size(), 1);
 }
 
@@ -405,10 +417,8 @@ TEST_F(PrintedOrders, TheBoxFrontTestPrintTakesTheFilledCellsOwnLine)
     loadByKeys(QStringLiteral("Frente de Caixa"), QStringLiteral("780032"));
     if (HasFatalFailure())
         return;
-    click(child<QPushButton>(QStringLiteral("cmd_calibra")));
-    ASSERT_TRUE(waitFor([&] { return dialogs->margin(SetupDialogs::kCaixa) != nullptr; }, kSlow));
-    QPointer<MarginDialogView> view = dialogs->margin(SetupDialogs::kCaixa);
-    ASSERT_TRUE(waitFor([&] { return isActive(view); }, kSlow));
+    const QPointer<MarginDialogView> view = openMarginDialog(SetupDialogs::kCaixa);
+    ASSERT_TRUE(view);
     const auto testPrint = [&] {
         const qsizetype before = printers.writtenFiles().size();
         click(view->findChild<QPushButton*>(QStringLiteral("cmd_teste")));
