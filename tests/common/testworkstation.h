@@ -4,10 +4,10 @@
 #include "form/mainform.h"
 #include "form/program.h"
 #include "platform/filesystem.h"
-#include "platform/messages.h"
 #include "platform/profilefile.h"
 #include "platform/screen.h"
 #include "tests/common/recordingprinter.h"
+#include "tests/doubles/scriptedmessages.h"
 
 #include <QByteArray>
 #include <QString>
