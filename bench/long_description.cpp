@@ -6,11 +6,11 @@
 #include "labels/product/cmd_printacessorio.h"
 #include "orders/carrega_pedido.h"
 #include "platform/filesystem.h"
-#include "platform/messages.h"
 #include "platform/profilefile.h"
 #include "platform/qtprinter.h"
 #include "platform/runtimefolder.h"
 #include "platform/screen.h"
+#include "tests/doubles/scriptedmessages.h"
 
 #include <QFile>
 #include <QFileInfo>

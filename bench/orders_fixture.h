@@ -5,10 +5,10 @@
 #include "form/program.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
-#include "platform/messages.h"
 #include "platform/profilefile.h"
 #include "platform/screen.h"
 #include "tests/common/recordingprinter.h"
+#include "tests/doubles/scriptedmessages.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 #include "orders/carrega_pedido.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
-#include "platform/messages.h"
 #include "platform/profilefile.h"
 #include "platform/qtprinter.h"
 #include "platform/runtimefolder.h"
 #include "platform/screen.h"
+#include "tests/doubles/scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,8 @@ public:
     virtual void clear() = 0;
     // The picture goes on as a bitmap: opaque pixels, no alpha channel.
     virtual void setImage(const QImage& image) = 0;
+    // The picture as the clipboard holds it.
+    static QImage asBitmap(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 };
 
 // The application's clipboard.
@@ -16,20 +18,4 @@ class QtClipboard : public Clipboard {
 public:
     void clear() override;
     void setImage(const QImage& image) override;
-};
-
-// A clipboard for tests: keeps what was put on it and counts the clears.
-class RecordingClipboard : public Clipboard {
-public:
-    void clear() override;
-    void setImage(const QImage& image) override;
-
-    const QImage& image() const { return image_; }
-    int clears() const { return clears_; }
-    int images() const { return images_; }
-
-private:
-    QImage image_;
-    int clears_ = 0;
-    int images_ = 0;
 };

@@ -182,11 +182,11 @@ bool byName(const QString& a, const QString& b)
 
 }  // namespace
 
-FileSystem::FileSystem(QString programFolder, QString drivesFolder)
+FileSystem::FileSystem(QString programFolder, QString drivesFolder, std::shared_ptr<const Disk> disk)
     : programFolder_(stripTrailingSeparator(QDir::cleanPath(programFolder))),
       drivesFolder_(drivesFolder.isEmpty() ? programFolder_ + QStringLiteral("/unidades")
                                            : stripTrailingSeparator(QDir::cleanPath(drivesFolder))),
-      disk_(std::make_shared<const Disk>())
+      disk_(std::move(disk))
 {
 }
 

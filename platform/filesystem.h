@@ -18,20 +18,30 @@ struct WriteResult {
     explicit operator bool() const { return ok(); }
 };
 
-// What the disk does with a save's bytes, and how long the file system waits for other copies of
-// the program sharing its folders. The program uses this one; tests put in their own (a disk that
-// fills up or a kill half-way through a save, shorter waits).
+// How long the file system waits for other copies of the program sharing its folders.
+struct DiskWaits {
+    // How long a save waits for another process's save of the same folder to end.
+    std::chrono::milliseconds saveLock{5000};
+    // How long the QR step waits for its turn on tmp while another copy of the program holds it:
+    // that copy's generator may run a minute before it is taken as hung, and its pages follow.
+    std::chrono::milliseconds tmpTurn{90000};
+};
+
+// What the disk does with a save's bytes, and the waits for other copies of the program, given
+// when it is made. The program uses this one with the waits above; tests put in their own (a disk
+// that fills up or a kill half-way through a save, shorter waits).
 class Disk {
 public:
+    explicit Disk(DiskWaits waits = {}) : waits_(waits) {}
     virtual ~Disk() = default;
     // Writes every byte to an open file: 0, or the error number of the write that failed.
     virtual int write(int fd, const char* data, qint64 size) const;
-    // How long a save waits for another process's save of the same folder to end.
-    virtual std::chrono::milliseconds saveLockWait() const { return std::chrono::milliseconds(5000); }
-    // How long the QR step waits for its turn on tmp while another copy of the program holds it:
-    // that copy's generator may run a minute before it is taken as hung, and its pages follow.
-    static constexpr std::chrono::milliseconds kTmpTurnWait{90000};
-    virtual std::chrono::milliseconds tmpTurnWait() const { return kTmpTurnWait; }
+    const DiskWaits& waits() const { return waits_; }
+    std::chrono::milliseconds saveLockWait() const { return waits_.saveLock; }
+    std::chrono::milliseconds tmpTurnWait() const { return waits_.tmpTurn; }
+
+private:
+    DiskWaits waits_;
 };
 
 // The files the program sees. Names written the workstation's way ("tmp\qr.xml", "C:\qmx.ini")
@@ -40,7 +50,8 @@ public:
 // letter case, an exact match preferred, so no second file differing only in case is ever made.
 class FileSystem {
 public:
-    explicit FileSystem(QString programFolder, QString drivesFolder = {});
+    explicit FileSystem(QString programFolder, QString drivesFolder = {},
+                        std::shared_ptr<const Disk> disk = std::make_shared<const Disk>());
 
     // The program folder, without a trailing separator.
     const QString& programFolder() const { return programFolder_; }
@@ -102,7 +113,6 @@ public:
     void removeSaveLeftovers(const QString& folder) const;
     // The waits of the disk in use (Disk).
     std::chrono::milliseconds saveLockWait() const { return disk_->saveLockWait(); }
-    static constexpr std::chrono::milliseconds kTmpTurnWait = Disk::kTmpTurnWait;
     std::chrono::milliseconds tmpTurnWait() const { return disk_->tmpTurnWait(); }
     // The reason text for an error number of the system.
     static QString reasonOf(int errorNumber);

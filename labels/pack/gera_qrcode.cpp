@@ -41,7 +41,7 @@ QString escapaXml(const QString& s)
 
 }  // namespace
 
-static_assert(FileSystem::kTmpTurnWait > kGeneratorTimeLimit, "a turn on tmp outlasts another copy's generation");
+static_assert(DiskWaits{}.tmpTurn > kGeneratorTimeLimit, "a turn on tmp outlasts another copy's generation");
 
 QrTurn::QrTurn(const FileSystem& files) { lock_.emplace(files.resolve(QStringLiteral("tmp")), files.tmpTurnWait()); }
 

@@ -1,6 +1,6 @@
 #include "alternative/helpers/monta_codigo.h"
-#include "platform/clipboard.h"
 #include "tests/alternative/alternativefixture.h"
+#include "tests/doubles/recordingclipboard.h"
 
 #include <QApplication>
 #include <QDir>

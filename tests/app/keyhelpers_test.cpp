@@ -3,6 +3,7 @@
 #include "form/selection.h"
 #include "platform/errors.h"
 #include "settings/fields.h"
+#include "tests/doubles/recordingkeystrokes.h"
 
 #include "tests/app/qtprint.h"
 

@@ -121,8 +121,7 @@ TEST(SecondCopyStartTest, AStartRemovesAKilledPrintsUnfinishedFileAndKeepsARunni
 // stays as it was, and the program still ends.
 TEST(SecondCopyStartTest, SairThatNeverGetsItsTurnTellsTheOperator)
 {
-    TestWorkstation t;
-    setSaveLockWait(t.files, std::chrono::milliseconds(200));
+    TestWorkstation t{DiskWaits{.saveLock = std::chrono::milliseconds(200)}};
     t.writeBytes(QStringLiteral("Pendrova.ini"), kSaved);
     const int other = ::open(QFile::encodeName(t.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(other, 0);
@@ -146,8 +145,7 @@ TEST(SecondCopyStartTest, SairThatNeverGetsItsTurnTellsTheOperator)
 // told when the turn does not come.
 TEST(SecondCopyStartTest, ALoadAndSairThatChangeNothingNeitherWaitNorTell)
 {
-    TestWorkstation t;
-    setSaveLockWait(t.files, std::chrono::milliseconds(0));
+    TestWorkstation t{DiskWaits{.saveLock = std::chrono::milliseconds(0)}};
     const QByteArray standing = "[Config]\r\nReferencia=Loja 4\r\narquivo=1400050831\r\nLote=2\r\nIntensidade=\r\n"
                                 "Velocidade=\r\nTipo=Frente de Caixa\r\n";
     t.writeBytes(QStringLiteral("Pendrova.ini"), standing);

@@ -18,30 +18,9 @@ int TestDisk::write(int fd, const char* data, qint64 size) const
     return 0;
 }
 
-namespace {
-
-template <class Change>
-void changeDisk(FileSystem& files, Change&& change)
-{
-    const auto* current = dynamic_cast<const TestDisk*>(&files.disk());
-    auto disk = current ? std::make_shared<TestDisk>(*current) : std::make_shared<TestDisk>();
-    change(*disk);
-    files.setDisk(std::move(disk));
-}
-
-}  // namespace
-
 void setWriteFault(FileSystem& files, std::optional<TestDisk::WriteFault> fault)
 {
-    changeDisk(files, [&](TestDisk& d) { d.fault = std::move(fault); });
-}
-
-void setSaveLockWait(FileSystem& files, std::chrono::milliseconds wait)
-{
-    changeDisk(files, [&](TestDisk& d) { d.saveLock = wait; });
-}
-
-void setTmpTurnWait(FileSystem& files, std::chrono::milliseconds wait)
-{
-    changeDisk(files, [&](TestDisk& d) { d.tmpTurn = wait; });
+    auto disk = std::make_shared<TestDisk>(files.disk().waits());
+    disk->fault = std::move(fault);
+    files.setDisk(std::move(disk));
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,8 +40,8 @@ void removeContents(const QByteArray& folder)
 
 }  // namespace
 
-TestWorkstation::TestWorkstation(const QStringList& printerNames, int defaultPrinter)
-    : files(dir.path()),
+TestWorkstation::TestWorkstation(const QStringList& printerNames, int defaultPrinter, DiskWaits waits)
+    : files(dir.path(), {}, std::make_shared<const Disk>(waits)),
       profile(files),
       printers(printerNames, defaultPrinter),
       ws{files, profile, printers, messages, screen}

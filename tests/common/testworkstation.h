@@ -4,10 +4,10 @@
 #include "form/mainform.h"
 #include "form/program.h"
 #include "platform/filesystem.h"
-#include "platform/messages.h"
 #include "platform/profilefile.h"
 #include "platform/screen.h"
 #include "tests/common/recordingprinter.h"
+#include "tests/doubles/scriptedmessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,9 +16,14 @@
 // A workstation over a fresh temporary program folder, with recording printers and scripted
 // messages, and a main window and program variables to go with it.
 struct TestWorkstation {
-    explicit TestWorkstation(const QStringList& printerNames = {QStringLiteral("Gravador")}, int defaultPrinter = 0);
+    explicit TestWorkstation(const QStringList& printerNames = onePrinter(), int defaultPrinter = 0,
+                             DiskWaits waits = {});
+    // Shorter waits for a folder another process keeps.
+    explicit TestWorkstation(DiskWaits waits) : TestWorkstation(onePrinter(), 0, waits) {}
     // Removes what the tests wrote by its bytes, names Qt cannot spell included.
     ~TestWorkstation();
+
+    static QStringList onePrinter() { return {QStringLiteral("Gravador")}; }
 
     QTemporaryDir dir;
     FileSystem files;

@@ -1,7 +1,6 @@
 // The carton's QR images: which volumes must have one, and what a failed or blocked QR step
 // prints and tells.
 #include "platform/filelocks.h"
-#include "tests/common/testdisk.h"
 #include "tests/labels/print_fixture.h"
 
 #include <QFileInfo>
@@ -212,10 +211,9 @@ TEST(PrintCartonQr, AnImageCutShortIsAFailedGeneration)
 // this print touches nothing there, says so, and prints nothing.
 TEST(PrintCartonQr, ATmpFolderKeptByAnotherCopyIsToldAndNothingPrints)
 {
-    PrintDesk d;
+    PrintDesk d{FakeJava::writesAll(), DiskWaits{.tmpTurn = std::chrono::milliseconds(200)}};
     d.cartonOrder();
     d.volumes("1", "4");
-    setTmpTurnWait(d.tw.files, std::chrono::milliseconds(200));
     d.tw.write(QStringLiteral("tmp/qr.xml"), QStringLiteral("the other copy's request"));
     writeFixtureJpeg(d.tw.path(QStringLiteral("tmp/outro.jpg")));
     const FolderLock other(d.tw.path(QStringLiteral("tmp")), std::chrono::milliseconds(0));

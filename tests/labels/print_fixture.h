@@ -32,7 +32,7 @@ struct PrintDesk {
     static inline const QString kCorrugado = QStringLiteral("Corrugado");
     static inline const QString k100x40 = QStringLiteral("Frente de Caixa100x40");
 
-    TestWorkstation tw{{QStringLiteral("Padrao"), QStringLiteral("Zebra")}, 0};
+    TestWorkstation tw;
     MainForm& f = tw.form;
     Globals& g = tw.g;
     Program& p = tw.program;
@@ -42,8 +42,10 @@ struct PrintDesk {
     FakeJava java;
     QStringList closed;  // the margin dialogs the run closed, in order
 
-    // javaBody: what the stand-in QR generator does (pack_support.h).
-    explicit PrintDesk(const QString& javaBody = FakeJava::writesAll()) : java(javaBody)
+    // javaBody: what the stand-in QR generator does (pack_support.h); waits: the disk's, for a
+    // folder another copy of the program keeps.
+    explicit PrintDesk(const QString& javaBody = FakeJava::writesAll(), DiskWaits waits = {})
+        : tw({QStringLiteral("Padrao"), QStringLiteral("Zebra")}, 0, waits), java(javaBody)
     {
         f.lblpath.caption = tw.folder();
         f.lblprinterdefault.caption = QStringLiteral("Padrao");

@@ -1,6 +1,6 @@
 #include "orders/handlers.h"
+#include "tests/doubles/recordingkeystrokes.h"
 
-#include "platform/keystrokes.h"
 #include "settings/fields.h"
 #include "settings/keys.h"
 #include "settings/settings.h"

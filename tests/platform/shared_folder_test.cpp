@@ -97,8 +97,7 @@ TEST(SharedFolderTest, EverySaveTwoCopiesReportDoneIsInTheFile)
 // whole, saying why; the file stays as it was. Once the folder is free the same save goes in.
 TEST(SharedFolderTest, ASaveThatNeverGetsItsTurnIsRefusedAndSaysWhy)
 {
-    TestWorkstation t;
-    setSaveLockWait(t.files, std::chrono::milliseconds(200));
+    TestWorkstation t{DiskWaits{.saveLock = std::chrono::milliseconds(200)}};
     t.writeBytes(QStringLiteral("Pendrova.ini"), kOld);
     const QString ini = t.path(QStringLiteral("Pendrova.ini"));
     const std::vector<ProfileFile::Change> changes[] = {
@@ -192,8 +191,7 @@ TEST(SharedFolderTest, AWriteThatChangesNothingTakesNoTurn)
          {key("Config", "arquivo", QStringLiteral("1400050831")), key("Config", "Lote", QStringLiteral("2")),
           key("Impressora", "Java", QStringLiteral("/usr/bin"))}},
     };
-    TestWorkstation t;
-    setSaveLockWait(t.files, std::chrono::milliseconds(0));
+    TestWorkstation t{DiskWaits{.saveLock = std::chrono::milliseconds(0)}};
     t.writeBytes(ini, kStanding);
     LockingProgram other(t.folder());
     ASSERT_TRUE(other.held());
@@ -232,8 +230,7 @@ TEST(SharedFolderTest, AWriteThatChangesAnythingStillTakesItsTurn)
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TestWorkstation t;
-        setSaveLockWait(t.files, std::chrono::milliseconds(0));
+        TestWorkstation t{DiskWaits{.saveLock = std::chrono::milliseconds(0)}};
         t.writeBytes(ini, kStanding);
         {
             LockingProgram other(t.folder());

@@ -1,6 +1,7 @@
 #include "form/grid.h"
 #include "form/selection.h"
 #include "settings/fields.h"
+#include "tests/doubles/recordingkeystrokes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // in its window.
 #include "labels/product/cmd_printacessorio.h"
 #include "platform/qtprinter.h"
-#include "platform/folderpicker.h"
 #include "setup/frmmargenscxzpl45.h"
 #include "setup/frmmargensocultazpl2.h"
 #include "setup/frmmargenspackzpl.h"
+#include "tests/doubles/scriptedfolderpicker.h"
 #include "tests/setup/margens_fixture.h"
 
 #include <QApplication>

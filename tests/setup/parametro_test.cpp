@@ -1,10 +1,10 @@
 // The printer-parameters dialog: what it shows from the settings file, what its save writes and
 // sets in the main window, and the folder buttons.
-#include "platform/folderpicker.h"
 #include "settings/settings.h"
 #include "setup/frmparametroimpressora.h"
 #include "tests/common/smalldisk.h"
 #include "tests/common/testworkstation.h"
+#include "tests/doubles/scriptedfolderpicker.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,6 +12,7 @@
 #include "platform/processes.h"
 #include "platform/qtprinter.h"
 #include "platform/runtimefolder.h"
+#include "tests/doubles/scriptedmessages.h"
 
 #include <QGuiApplication>
 #include <csignal>

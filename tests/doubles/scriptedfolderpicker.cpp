@@ -1,4 +1,4 @@
-#include "platform/folderpicker.h"
+#include "tests/doubles/scriptedfolderpicker.h"
 
 QString ScriptedFolderPicker::browse(Owner owner, const QString& title, const QString& start)
 {

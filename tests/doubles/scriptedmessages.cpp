@@ -1,6 +1,4 @@
-#include "platform/messages.h"
-
-#include <QStringList>
+#include "tests/doubles/scriptedmessages.h"
 
 int ScriptedMessages::show(const QString& text, int style, const QString& title)
 {

@@ -1,0 +1,3 @@
+#include "tests/doubles/recordingkeystrokes.h"
+
+void RecordingKeystrokes::send(const QString& keys) { sent << keys; }
