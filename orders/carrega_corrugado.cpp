@@ -35,30 +35,16 @@ CamposCorrugado campos(const QStringList& c, const CartonLayout& l, bool packNov
     return k;
 }
 
+// The boxes were cleared before: a field the layout leaves blank (no EAN in 13 fields, no campaign
+// without the new pack layout) stays blank.
 void fill(MainForm& f, const QStringList& c, const CartonLayout& l)
 {
     const CamposCorrugado k = campos(c, l, f.pack_novo);
-    f.txtqte1.text = k.qte;
-    f.txtcodigo1.text = k.codigo;
-    f.txtfornecedor1.text = k.fornecedor;
-    f.txtcor1.text = k.cor;
-    f.txtdescricao1.text = k.descricao;
-    f.txtprepack.text = k.prepack;
+    for (const CaixaCorrugado& x : kCaixasCorrugado)
+        (f.*x.caixa).text = k.*x.campo;
     if (l.ean >= 0) {
-        f.txtean.text = k.ean;
         f.txtean.visible = true;
         f.lblean.visible = true;
-    }
-    f.txtgrade1.text = k.grade1;
-    f.txtgrade2.text = k.grade2;
-    f.txttotgrade.text = k.totgrade;
-    f.txtsemana1.text = k.semana;
-    f.txtdestino1.text = k.destino;
-    f.txtvolume.text = k.volume;
-    if (f.pack_novo) {
-        f.txtcampanha.text = k.campanha;
-        f.txtdepartamento.text = k.departamento;
-        f.txtiniciopromocao.text = k.iniciopromocao;
     }
 }
 
@@ -88,10 +74,10 @@ std::optional<CamposCorrugado> camposDaLinha(const MainForm& f, int linha)
 
 CamposCorrugado camposDaJanela(const MainForm& f)
 {
-    return {f.txtqte1.text,     f.txtcodigo1.text,    f.txtfornecedor1.text, f.txtcor1.text,
-            f.txtdescricao1.text, f.txtprepack.text,  f.txtean.text,         f.txtgrade1.text,
-            f.txtgrade2.text,   f.txttotgrade.text,   f.txtsemana1.text,     f.txtdestino1.text,
-            f.txtvolume.text,   f.txtcampanha.text,   f.txtdepartamento.text, f.txtiniciopromocao.text};
+    CamposCorrugado k;
+    for (const CaixaCorrugado& x : kCaixasCorrugado)
+        k.*x.campo = (f.*x.caixa).text;
+    return k;
 }
 
 std::optional<int> numeroVolume(const QString& texto)
@@ -135,10 +121,8 @@ std::optional<NumerosVolume> numerosDoVolume(const QString& texto)
 void carrega_corrugado(Program& p)
 {
     MainForm& f = p.form;
-    for (TextBox* box : {&f.txtqte1, &f.txtcodigo1, &f.txtdescricao1, &f.txtcor1, &f.txtsemana1, &f.txtprepack,
-                         &f.txtgrade1, &f.txtgrade2, &f.txttotgrade, &f.txtfornecedor1, &f.txtdestino1, &f.txtvolume,
-                         &f.txtean, &f.txtcampanha, &f.txtdepartamento, &f.txtiniciopromocao})
-        box->text.clear();
+    for (const CaixaCorrugado& x : kCaixasCorrugado)
+        (f.*x.caixa).text.clear();
     f.txtean.visible = false;
     f.lblean.visible = false;
     f.lblmax.caption.clear();

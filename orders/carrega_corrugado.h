@@ -13,6 +13,29 @@ struct CamposCorrugado {
     QString campanha, departamento, iniciopromocao;
     bool operator==(const CamposCorrugado&) const = default;
 };
+// Each carton field and the window's box that shows it.
+struct CaixaCorrugado {
+    QString CamposCorrugado::*campo;
+    TextBox MainForm::*caixa;
+};
+inline constexpr CaixaCorrugado kCaixasCorrugado[] = {
+    {&CamposCorrugado::qte, &MainForm::txtqte1},
+    {&CamposCorrugado::codigo, &MainForm::txtcodigo1},
+    {&CamposCorrugado::fornecedor, &MainForm::txtfornecedor1},
+    {&CamposCorrugado::cor, &MainForm::txtcor1},
+    {&CamposCorrugado::descricao, &MainForm::txtdescricao1},
+    {&CamposCorrugado::prepack, &MainForm::txtprepack},
+    {&CamposCorrugado::ean, &MainForm::txtean},
+    {&CamposCorrugado::grade1, &MainForm::txtgrade1},
+    {&CamposCorrugado::grade2, &MainForm::txtgrade2},
+    {&CamposCorrugado::totgrade, &MainForm::txttotgrade},
+    {&CamposCorrugado::semana, &MainForm::txtsemana1},
+    {&CamposCorrugado::destino, &MainForm::txtdestino1},
+    {&CamposCorrugado::volume, &MainForm::txtvolume},
+    {&CamposCorrugado::campanha, &MainForm::txtcampanha},
+    {&CamposCorrugado::departamento, &MainForm::txtdepartamento},
+    {&CamposCorrugado::iniciopromocao, &MainForm::txtiniciopromocao},
+};
 // The fields of the line at a position of List1; nothing when that line is of a count no layout
 // knows.
 std::optional<CamposCorrugado> camposDaLinha(const MainForm& f, int linha);

@@ -77,14 +77,9 @@ CamposCorrugado camposDaPagina(const CamposCorrugado& janela, const std::optiona
     if (!primeira)
         return janela;
     CamposCorrugado pagina = propria;
-    for (QString CamposCorrugado::*campo :
-         {&CamposCorrugado::qte, &CamposCorrugado::codigo, &CamposCorrugado::fornecedor, &CamposCorrugado::cor,
-          &CamposCorrugado::descricao, &CamposCorrugado::prepack, &CamposCorrugado::ean, &CamposCorrugado::grade1,
-          &CamposCorrugado::grade2, &CamposCorrugado::totgrade, &CamposCorrugado::semana, &CamposCorrugado::destino,
-          &CamposCorrugado::volume, &CamposCorrugado::campanha, &CamposCorrugado::departamento,
-          &CamposCorrugado::iniciopromocao})
-        if (janela.*campo != (*primeira).*campo)
-            pagina.*campo = janela.*campo;
+    for (const CaixaCorrugado& x : kCaixasCorrugado)
+        if (janela.*x.campo != (*primeira).*x.campo)
+            pagina.*x.campo = janela.*x.campo;
     return pagina;
 }
 
