@@ -176,7 +176,7 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             erroQr();
             return false;
         }
-        const VolumeDoCorrugado& volume = volumes[v];
+        const VolumeDoCorrugado volume = volumes.value(v);
         CamposCorrugado pagina = camposDaPagina(janela, primeira, camposDaLinha(f, volume.linha).value_or(janela));
         if (!f.tem_departamento)
             pagina.departamento = kAcessorios;
@@ -189,7 +189,8 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
         tryStep([&] { totalMaior = vb::CInt(pagina.totgrade) >= 1000; });
 
         auto texto = [&](Campo c) {
-            return textoDoCampo(c, f, pagina, {m_cd, linha1, linha2, pagina.cor, pagina.totgrade, volume.texto, m_codigo});
+            return textoDoCampo(c, f, pagina,
+                                {m_cd, linha1, linha2, pagina.cor, pagina.totgrade, volume.texto, m_codigo});
         };
         auto vale = [&](Quando q) {
             switch (q) {

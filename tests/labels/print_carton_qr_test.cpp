@@ -110,7 +110,8 @@ TEST(PrintCartonQr, AFailedGenerationPrintsNothing)
 TEST(PrintCartonQr, TheVolumesChosenThatHaveTheirCodePrint)
 {
     const QString semCodigo = QStringLiteral(" do Cód. Master 4402318 não t");
-    const QString vazio = QStringLiteral("volume 2/4: a linha deste volume não tem código de pack, e sem ele não há QRcode");
+    const QString vazio =
+        QStringLiteral("volume 2/4: a linha deste volume não tem código de pack, e sem ele não há QRcode");
     const QString barra = QStringLiteral("volume 4/4, código \"a/b\": o código de pack tem \"/\", \"\\\", \"..\" ou "
                                          "caractere de controle, e com ele não há QRcode");
     struct Case {
@@ -120,7 +121,8 @@ TEST(PrintCartonQr, TheVolumesChosenThatHaveTheirCodePrint)
         QStringList printed;
     };
     const Case cases[] = {
-        {"1", "4", QStringLiteral("Etiquetas não impressas:\n") + vazio + u'\n' + barra, {"7891234500014", "7891234500038"}},
+        {"1", "4", QStringLiteral("Etiquetas não impressas:\n") + vazio + u'\n' + barra,
+         {"7891234500014", "7891234500038"}},
         {"1", "3", QStringLiteral("Etiquetas não impressas:\n") + vazio, {"7891234500014", "7891234500038"}},
         {"2", "2", QStringLiteral("O volume 2/4") + semCodigo, {}},
         {"4", "4", QStringLiteral("O volume 4/4") + semCodigo, {}},
