@@ -280,7 +280,11 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
         const QString size = oracle::trimBlanks(d.size);
         return list.split(QStringLiteral(", ")).contains(size.isEmpty() ? QStringLiteral("(em branco)") : size);
     }
+    static const QRegularExpression anyLine(QStringLiteral("\\blinha \\d+\\b"));
     for (const QString& line : message.split(u'\n')) {
+        // A line that gives a line number names that line alone.
+        if (anyLine.match(line).hasMatch())
+            continue;
         bool named = false;
         QString volume, code;
         if (tipo == Tipo::Corrugado) {
