@@ -8,32 +8,57 @@
 
 namespace {
 
-void fill(MainForm& f, const QStringList& c, const CartonLayout& l)
+CamposCorrugado campos(const QStringList& c, const CartonLayout& l, bool packNovo)
 {
     auto field = [&](int i) { return i >= 0 ? c.at(i) : QString(); };
-    f.txtqte1.text = c.at(0);
-    f.txtcodigo1.text = c.at(2);
-    f.txtfornecedor1.text = c.at(3);
-    f.txtcor1.text = c.at(4);
-    f.txtdescricao1.text = c.at(5);
-    f.txtprepack.text = c.at(l.prepack);
+    CamposCorrugado k;
+    k.qte = c.at(0);
+    k.codigo = c.at(2);
+    k.fornecedor = c.at(3);
+    k.cor = c.at(4);
+    k.descricao = c.at(5);
+    k.prepack = c.at(l.prepack);
+    k.ean = field(l.ean);
+    k.grade1 = c.at(l.grade1);
+    k.grade2 = c.at(l.grade2);
+    k.totgrade = c.at(l.totgrade);
+    k.semana = c.at(l.semana);
+    if (l.suffix >= 0 && (l.suffixAlways || !vb::Trim(c.at(l.suffix)).isEmpty()))
+        k.semana += u'/' + c.at(l.suffix);
+    k.destino = c.at(l.destino);
+    k.volume = c.at(l.volume);
+    if (packNovo) {
+        k.campanha = field(l.campanha);
+        k.departamento = field(l.departamento);
+        k.iniciopromocao = field(l.iniciopromocao);
+    }
+    return k;
+}
+
+void fill(MainForm& f, const QStringList& c, const CartonLayout& l)
+{
+    const CamposCorrugado k = campos(c, l, f.pack_novo);
+    f.txtqte1.text = k.qte;
+    f.txtcodigo1.text = k.codigo;
+    f.txtfornecedor1.text = k.fornecedor;
+    f.txtcor1.text = k.cor;
+    f.txtdescricao1.text = k.descricao;
+    f.txtprepack.text = k.prepack;
     if (l.ean >= 0) {
-        f.txtean.text = c.at(l.ean);
+        f.txtean.text = k.ean;
         f.txtean.visible = true;
         f.lblean.visible = true;
     }
-    f.txtgrade1.text = c.at(l.grade1);
-    f.txtgrade2.text = c.at(l.grade2);
-    f.txttotgrade.text = c.at(l.totgrade);
-    f.txtsemana1.text = c.at(l.semana);
-    if (l.suffix >= 0 && (l.suffixAlways || !vb::Trim(c.at(l.suffix)).isEmpty()))
-        f.txtsemana1.text += u'/' + c.at(l.suffix);
-    f.txtdestino1.text = c.at(l.destino);
-    f.txtvolume.text = c.at(l.volume);
+    f.txtgrade1.text = k.grade1;
+    f.txtgrade2.text = k.grade2;
+    f.txttotgrade.text = k.totgrade;
+    f.txtsemana1.text = k.semana;
+    f.txtdestino1.text = k.destino;
+    f.txtvolume.text = k.volume;
     if (f.pack_novo) {
-        f.txtcampanha.text = field(l.campanha);
-        f.txtdepartamento.text = field(l.departamento);
-        f.txtiniciopromocao.text = field(l.iniciopromocao);
+        f.txtcampanha.text = k.campanha;
+        f.txtdepartamento.text = k.departamento;
+        f.txtiniciopromocao.text = k.iniciopromocao;
     }
 }
 
@@ -49,6 +74,25 @@ const CartonLayout* layoutDoItem(const QStringList& c, const KeyParts& key, bool
 }
 
 }  // namespace
+
+std::optional<CamposCorrugado> camposDaLinha(const MainForm& f, int linha)
+{
+    if (linha < 0 || linha >= f.List1.listCount())
+        return std::nullopt;
+    const QStringList c = vb::Split(f.List1.items.at(linha), QStringLiteral(";"));
+    const CartonLayout* layout = cartonLayoutOf(static_cast<int>(c.size()), f.tem_departamento);
+    if (!layout)
+        return std::nullopt;
+    return campos(c, *layout, f.pack_novo);
+}
+
+CamposCorrugado camposDaJanela(const MainForm& f)
+{
+    return {f.txtqte1.text,     f.txtcodigo1.text,    f.txtfornecedor1.text, f.txtcor1.text,
+            f.txtdescricao1.text, f.txtprepack.text,  f.txtean.text,         f.txtgrade1.text,
+            f.txtgrade2.text,   f.txttotgrade.text,   f.txtsemana1.text,     f.txtdestino1.text,
+            f.txtvolume.text,   f.txtcampanha.text,   f.txtdepartamento.text, f.txtiniciopromocao.text};
+}
 
 std::optional<int> numeroVolume(const QString& texto)
 {

@@ -6,6 +6,19 @@
 #include <QString>
 #include <optional>
 
+// The carton fields one order line gives, as the loader writes them into the window (the week
+// with its suffix; the campaign, department and promotion start only while pack_novo holds).
+struct CamposCorrugado {
+    QString qte, codigo, fornecedor, cor, descricao, prepack, ean, grade1, grade2, totgrade, semana, destino, volume;
+    QString campanha, departamento, iniciopromocao;
+    bool operator==(const CamposCorrugado&) const = default;
+};
+// The fields of the line at a position of List1; nothing when that line is of a count no layout
+// knows.
+std::optional<CamposCorrugado> camposDaLinha(const MainForm& f, int linha);
+// The carton fields as the window holds them now.
+CamposCorrugado camposDaJanela(const MainForm& f);
+
 // Shows the carton item chosen in cmb_referencia1: the carton fields of its first line and the
 // volume lists cmb_vol1 and cmb_vol2 of its range, with the last volume in lblmax.
 void carrega_corrugado(Program& p);

@@ -49,7 +49,13 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
         QrTurn::tellBusy(p);
         return;
     }
-    if (!Gera_QrCode(p, vez)) {
+    // As before a missing code left volumes out of the request: every volume of the carton must
+    // have a usable code.
+    const FaixaVolumes faixa = faixaDoCorrugado(f);
+    QList<int> volumes;
+    for (int v = faixa.primeiro; v <= faixa.ultimo; ++v)
+        volumes << v;
+    if (!Gera_QrCode(p, vez) || !volumesSemCodigo(codigosDoCorrugado(f), volumes).isEmpty()) {
         vez.release();
         p.ws.messages.show(QStringLiteral("Erro ao Gerar o QRcode"), mb::OKOnly | mb::Critical);
         return;
@@ -80,7 +86,7 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
         return false;
     };
     const auto texto = [&](Campo c) {
-        return textoDoCampo(c, f, {m_cd, linha1, linha2, m_cor, m_total, volume, m_codigo});
+        return textoDoCampo(c, f, camposDaJanela(f), {m_cd, linha1, linha2, m_cor, m_total, volume, m_codigo});
     };
 
     // Counted in int: a range that ends at the largest 16-bit volume ends after its last page.

@@ -4,7 +4,6 @@
 #include "platform/errors.h"
 #include "platform/vb.h"
 
-#include <QSet>
 #include <algorithm>
 
 EntradaPack entradaPack(const QString& item)
@@ -38,9 +37,9 @@ QString chaveVolume(const MainForm& form, int volume)
     return vb::Trim(vb::CStr(volume)) + u'/' + vb::Trim(form.lblmax.caption);
 }
 
-QMap<int, QString> codigosDoCorrugado(const MainForm& form)
+QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form)
 {
-    QMap<int, QString> codigos;
+    QMap<int, VolumeDoCorrugado> volumes;
     const QString max = vb::Trim(form.lblmax.caption);
     const auto ultimo = numeroVolume(max);
     for (const int linha : linhasDoCorrugado(form)) {
@@ -52,18 +51,44 @@ QMap<int, QString> codigosDoCorrugado(const MainForm& form)
         // The count as a number ("02" is 2); a last volume that is no number is compared as text.
         const QString conta = vb::Trim(entrada->volume.mid(barra + 1));
         const bool mesmaConta = ultimo ? numeroVolume(conta) == ultimo : conta == max;
-        if (volume && mesmaConta && !codigos.contains(*volume))
-            codigos.insert(*volume, entrada->codigo);
+        if (volume && mesmaConta && !volumes.contains(*volume))
+            volumes.insert(*volume, {linha, entrada->codigo, entrada->volume});
     }
+    return volumes;
+}
+
+QMap<int, QString> codigosDoCorrugado(const MainForm& form)
+{
+    QMap<int, QString> codigos;
+    const QMap<int, VolumeDoCorrugado> volumes = volumesDoCorrugado(form);
+    for (auto it = volumes.cbegin(); it != volumes.cend(); ++it)
+        codigos.insert(it.key(), it->codigo);
     return codigos;
 }
 
-QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim)
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim, bool impresso)
 {
     QList<LinhaForaDoCorrugado> fora;
     const QString max = vb::Trim(form.lblmax.caption);
     const auto ultimo = numeroVolume(max);
-    QSet<int> impressos;
+    const QMap<int, VolumeDoCorrugado> volumes = volumesDoCorrugado(form);
+    // A volume prints when its line's code can name its QR image.
+    auto saiu = [&](int v) { return impresso && codigoSeguro(volumes.value(v).codigo); };
+    if (impresso)
+        for (int v = inicio; v <= fim; ++v) {
+            if (saiu(v))
+                continue;
+            const auto volume = volumes.constFind(v);
+            if (volume == volumes.cend())
+                fora.append({QStringLiteral("volume ") + chaveVolume(form, v), QString(),
+                             QStringLiteral("o pedido não tem linha deste volume")});
+            else
+                fora.append({QStringLiteral("volume ") + volume->texto, volume->codigo,
+                             volume->codigo.isEmpty()
+                                 ? QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode")
+                                 : QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de "
+                                                  "controle, e com ele não há QRcode")});
+        }
     for (const int linha : linhasDoCorrugado(form)) {
         const auto entrada = entradaNaPosicao(form.lsteanpack, linha);
         if (!entrada)
@@ -82,12 +107,13 @@ QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inic
                              QStringLiteral(" volumes, e o item mostrado tem ") + max});
         } else if (numeros->primeiro > numeros->segundo) {
             fora.append({deste, entrada->codigo, QStringLiteral("o volume passa do total de volumes")});
-        } else if (numeros->primeiro >= inicio && numeros->primeiro <= fim) {
-            if (impressos.contains(numeros->primeiro))
-                fora.append({deste, entrada->codigo,
-                             QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu com o "
-                                            "código da primeira linha")});
-            impressos.insert(numeros->primeiro);
+        } else if (impresso && numeros->primeiro >= inicio && numeros->primeiro <= fim &&
+                   volumes.value(numeros->primeiro).linha != linha) {
+            fora.append({deste, entrada->codigo,
+                         saiu(numeros->primeiro)
+                             ? QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu com "
+                                              "o código da primeira linha")
+                             : QStringLiteral("outra linha do mesmo item tem este volume, e só a primeira conta")});
         }
     }
     return fora;

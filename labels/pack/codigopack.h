@@ -27,22 +27,33 @@ bool codigoSeguro(const QString& codigo);
 // "tmp\<code>.jpg" under the program folder, the QR image of a pack code.
 QString imagemQr(const QString& codigo);
 
-// The pack codes of the carton on show, by volume: the pack-list entries of the order lines that
-// belong to the item chosen in cmb_referencia1, each under the volume its volume text gives
-// ("3/4" and "03/04" alike) when that text's count is the carton's last volume (lblmax). Of two
-// entries of one volume the earlier line's counts. Another carton of the same order, even of the
-// same master code, gives nothing here.
+// One volume of the carton on show: the first order line of the chosen item whose volume text
+// gives that volume ("3/4" and "03/04" alike) when that text's count is the carton's last volume
+// (lblmax). Of two lines of one volume the earlier counts.
+struct VolumeDoCorrugado {
+    int linha = -1;  // its position in List1 (and lsteanpack)
+    QString codigo;  // its pack code
+    QString texto;   // its volume text as the line gives it, blanks around it dropped
+};
+// The volumes of the carton on show. Another carton of the same order, even of the same master
+// code, gives nothing here.
+QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form);
+// Their pack codes, by volume.
 QMap<int, QString> codigosDoCorrugado(const MainForm& form);
 
-// A line of the carton on show that a run of volumes leaves out, and why: a second line of one
-// volume (the first line's code prints), a volume text of another count, past its count, or
-// unreadable. Lines of volumes the operator did not choose are not among them.
+// A label a carton run leaves out, and why: a volume of the run without a line or without a
+// usable pack code, a second line of one volume (the first line's prints), a volume text of
+// another count, past its count, or unreadable.
 struct LinhaForaDoCorrugado {
     QString volume;  // "volume 2/3", as the line gives it
     QString codigo;  // its pack code
     QString motivo;
 };
-QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim);
+// After a run from inicio to fim: the volumes of the run that printed nothing, then the lines of
+// the carton that printed no label of their own, in list order. Lines of volumes the operator did
+// not choose are not among them. A run that printed nothing (impresso false) names only the lines
+// that fit no volume at all, the run's own volumes having been told already.
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim, bool impresso = true);
 
 // The pack code of one volume of the carton on show, as codigosDoCorrugado gives it; empty when
 // no entry of the carton has that volume.

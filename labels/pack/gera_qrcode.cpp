@@ -99,13 +99,15 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, std::chro
     }
 
     // The carton's own entries, in volume order: another carton of the same order, even of the
-    // same master code, may sit anywhere in the pack list. A chosen volume without a code the
-    // generator can name could never print its QR, so nothing is made then; the carton's other
-    // volumes without one are only left out of the request.
+    // same master code, may sit anywhere in the pack list. Volumes without a code the generator
+    // can name are left out of the request; when no chosen volume has one, nothing could print,
+    // so nothing is made.
     const QMap<int, QString> doCorrugado = codigosDoCorrugado(f);
-    for (int v = chosen.primeiro; v <= chosen.ultimo; ++v)
-        if (!codigoSeguro(doCorrugado.value(v)))
-            return false;
+    bool algumEscolhido = chosen.primeiro > chosen.ultimo;
+    for (int v = chosen.primeiro; v <= chosen.ultimo && !algumEscolhido; ++v)
+        algumEscolhido = codigoSeguro(doCorrugado.value(v));
+    if (!algumEscolhido)
+        return false;
     const FaixaVolumes faixa = faixaDoCorrugado(f);
     QStringList codigos;
     for (int v = faixa.primeiro; v <= faixa.ultimo; ++v)

@@ -46,8 +46,8 @@ private:
 
 // Has the QR images of the carton on show made by qrlumo.jar and answers whether every image it
 // asked for is there and loads whole. The request asks for every usable code of the carton's
-// range, in volume order; a chosen volume without a usable code gives false with nothing made,
-// and so does a carton with no usable code at all. False when the generator fails. Shows a
+// range, in volume order; a choice none of whose volumes has a usable code gives false with
+// nothing made. False when the generator fails. Shows a
 // message only when the Java runtime is missing or the request cannot be written, after letting
 // the turn go. The caller holds the turn on tmp until it has read the images.
 bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen,

@@ -4,9 +4,11 @@
 #include "labels/pack/codigopack.h"
 #include "labels/pack/gera_qrcode.h"
 #include "labels/pack/tabela_pack.h"
+#include "orders/carrega_corrugado.h"
 #include "platform/vb.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -39,17 +41,23 @@ QString listaVolumes(const MainForm& f, const QList<int>& volumes)
     return chaves.isEmpty() ? ultima : chaves.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
 }
 
-// Every volume chosen for printing must have a pack code its QR image can be made from; the
-// carton's other volumes may lack one.
-bool volumesComCodigo(Program& p, const QMap<int, QString>& codigos, int inicio, int fim)
+// The volumes of the run that can print: those whose line has a pack code its QR image can be
+// made from. A range none of whose volumes has one is told here, and nothing prints; the others
+// are named after the run.
+std::optional<QList<int>> volumesComCodigo(Program& p, const QMap<int, QString>& codigos, int inicio, int fim)
 {
     const MainForm& f = p.form;
     QList<int> volumes;
     for (int v = inicio; v <= fim; ++v)
         volumes << v;
     const QList<int> sem = volumesSemCodigo(codigos, volumes);
-    if (sem.isEmpty())
-        return true;
+    if (volumes.isEmpty() || sem.size() < volumes.size()) {
+        QList<int> com;
+        for (const int v : volumes)
+            if (!sem.contains(v))
+                com << v;
+        return com;
+    }
     const QString texto =
         sem.size() == 1
             ? QStringLiteral("O volume %1 do Cód. Master %2 não tem código de pack válido no pedido")
@@ -58,27 +66,29 @@ bool volumesComCodigo(Program& p, const QMap<int, QString>& codigos, int inicio,
                            QStringLiteral(" (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e "
                                           "sem ele não há QRcode. Nenhuma etiqueta foi impressa."),
                        mb::OKOnly | mb::Critical);
-    return false;
+    return std::nullopt;
 }
 
-QString formata(int v, int digitos)
+// What a page prints of the carton fields: its own line's values, but a field the operator
+// changed in the window (it no longer holds the first line's value) prints as typed.
+CamposCorrugado camposDaPagina(const CamposCorrugado& janela, const std::optional<CamposCorrugado>& primeira,
+                               const CamposCorrugado& propria)
 {
-    const QString n = QString::number(v < 0 ? -v : v).rightJustified(digitos, u'0');
-    return v < 0 ? u'-' + n : n;
+    if (!primeira)
+        return janela;
+    CamposCorrugado pagina = propria;
+    for (QString CamposCorrugado::*campo :
+         {&CamposCorrugado::qte, &CamposCorrugado::codigo, &CamposCorrugado::fornecedor, &CamposCorrugado::cor,
+          &CamposCorrugado::descricao, &CamposCorrugado::prepack, &CamposCorrugado::ean, &CamposCorrugado::grade1,
+          &CamposCorrugado::grade2, &CamposCorrugado::totgrade, &CamposCorrugado::semana, &CamposCorrugado::destino,
+          &CamposCorrugado::volume, &CamposCorrugado::campanha, &CamposCorrugado::departamento,
+          &CamposCorrugado::iniciopromocao})
+        if (janela.*campo != (*primeira).*campo)
+            pagina.*campo = janela.*campo;
+    return pagina;
 }
 
 }  // namespace
-
-QString textoVolume(int volume, const QString& lblmax, int fim)
-{
-    switch (vb::Len(lblmax)) {
-    case 1: return formata(volume, 1) + u'/' + lblmax;
-    case 2: return formata(volume, 2) + u'/' + lblmax;
-    case 3:
-    case 4: return formata(volume, 3) + u'/' + lblmax;
-    default: return vb::CStr(volume) + u'/' + vb::CStr(fim);
-    }
-}
 
 bool corrugadoTemVolumes(Program& p)
 {
@@ -94,17 +104,20 @@ bool corrugadoTemVolumes(Program& p)
 
 bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QString& /*m_pedido*/,
                   const QString& /*m_master*/, const QString& /*m_fornecedor*/, const QString& /*m_descricao*/,
-                  const QString& m_cor, QString& m_codigo, const QString& /*m_grade*/, const QString& /*m_qte*/,
-                  const QString& m_total, int16_t m_inicio, int16_t m_fim, const QString& /*m_semana*/)
+                  const QString& /*m_cor*/, QString& m_codigo, const QString& /*m_grade*/, const QString& /*m_qte*/,
+                  const QString& /*m_total*/, int16_t m_inicio, int16_t m_fim, const QString& /*m_semana*/)
 {
     MainForm& f = p.form;
     Globals& g = p.g;
 
     // No page leaves without its volume's QR: every check comes before the first page. The
     // volumes are those of the carton's own item, looked up once for the run.
+    const QMap<int, VolumeDoCorrugado> volumes = volumesDoCorrugado(f);
     const QMap<int, QString> codigos = codigosDoCorrugado(f);
-    if (!volumesComCodigo(p, codigos, m_inicio, m_fim))
+    const std::optional<QList<int>> comCodigo = volumesComCodigo(p, codigos, m_inicio, m_fim);
+    if (!comCodigo)
         return false;
+    const QList<int>& aImprimir = *comCodigo;
     // Held until the last page has read its image: another copy of the program would otherwise
     // delete the images, or make its own, between the generation and the pages.
     QrTurn vez(p.ws.files);
@@ -121,14 +134,17 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
         return false;
     }
     auto imagemDoVolume = [&](int v) { return qrImageOfCode(p.ws.files, codigos.value(v)); };
-    for (int v = m_inicio; v <= m_fim; ++v)
+    for (const int v : aImprimir)
         if (imagemDoVolume(v).isNull()) {
             erroQr();
             return false;
         }
 
-    const Campanha campanha = linhasDaCampanha(f);
-    const QString &linha1 = campanha.linha1, &linha2 = campanha.linha2;
+    // Each page carries its own line's fields; the window shows the first line's.
+    const QList<int> linhas = linhasDoCorrugado(f);
+    const std::optional<CamposCorrugado> primeira =
+        linhas.isEmpty() ? std::nullopt : camposDaLinha(f, linhas.first());
+    const CamposCorrugado janela = camposDaJanela(f);
 
     // Every printer statement that fails is skipped and the label goes on without it.
     Printer* impressora = nullptr;
@@ -148,14 +164,14 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
     const double X = g.margem_pack_x, Y = g.margem_pack_y;
     const double Ox = g.origem_x, Oy = g.origem_y;
 
-    // A total that is not a 16-bit number fails the test and takes the branch below 1000.
-    bool totalMaior = false;
-    tryStep([&] { totalMaior = vb::CInt(m_total) >= 1000; });
+    // Each grid line is fitted once and printed at that size on the pages that carry the same text.
+    struct Lembrada {
+        QString texto;
+        double tamanho = 0;
+    };
+    std::array<Lembrada, 2> gradeLembrada;
 
-    // Each grid line is fitted on the first page and printed at that size on the others.
-    std::array<double, 2> gradeLembrada{0, 0};
-
-    for (int v = m_inicio; v <= m_fim; ++v) {
+    for (const int v : aImprimir) {
         // A printer that lost the document takes no more pages; the caller reports it.
         if (impressora && impressora->failed())
             return false;
@@ -165,19 +181,27 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             erroQr();
             return false;
         }
-        m_codigo = codigos.value(v);
-        const QString volume = textoVolume(v, f.lblmax.caption, m_fim);
-        m_cd = f.txtdestino1.text;
+        const VolumeDoCorrugado& volume = volumes[v];
+        CamposCorrugado pagina = camposDaPagina(janela, primeira, camposDaLinha(f, volume.linha).value_or(janela));
+        if (!f.tem_departamento)
+            pagina.departamento = kAcessorios;
+        m_codigo = volume.codigo;
+        m_cd = pagina.destino;
+        const Campanha campanha = linhasDaCampanha(pagina.campanha);
+        const QString &linha1 = campanha.linha1, &linha2 = campanha.linha2;
+        // A total that is not a 16-bit number fails the test and takes the branch below 1000.
+        bool totalMaior = false;
+        tryStep([&] { totalMaior = vb::CInt(pagina.totgrade) >= 1000; });
 
         auto texto = [&](Campo c) {
-            return textoDoCampo(c, f, {m_cd, linha1, linha2, m_cor, m_total, volume, m_codigo});
+            return textoDoCampo(c, f, pagina, {m_cd, linha1, linha2, pagina.cor, pagina.totgrade, volume.texto, m_codigo});
         };
         auto vale = [&](Quando q) {
             switch (q) {
             case Quando::Sempre: return true;
             case Quando::UmaLinha: return !vb::Trim(linha1).isEmpty() && vb::Trim(linha2).isEmpty();
             case Quando::DuasLinhas: return !vb::Trim(linha2).isEmpty();
-            case Quando::TemInicio: return !vb::Trim(f.txtiniciopromocao.text).isEmpty();
+            case Quando::TemInicio: return !vb::Trim(pagina.iniciopromocao).isEmpty();
             case Quando::TotalMenor: return !totalMaior;
             case Quando::TotalMaior: return totalMaior;
             }
@@ -201,15 +225,15 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             const QString t = texto(l.campo);
             imprime([&](Printer& pr) {
                 const bool grade = l.campo == Campo::Grade1 || l.campo == Campo::Grade2;
-                double* lembrada = grade ? &gradeLembrada[l.campo == Campo::Grade1 ? 0 : 1] : nullptr;
-                if (!l.ajuste || (lembrada && *lembrada != 0)) {
+                Lembrada* lembrada = grade ? &gradeLembrada[l.campo == Campo::Grade1 ? 0 : 1] : nullptr;
+                if (!l.ajuste || (lembrada && lembrada->tamanho != 0 && lembrada->texto == t)) {
                     pr.setFontName(QStringLiteral("ARIAL"));
                     pr.setFontBold(l.negrito);
-                    defineTamanho(pr, lembrada ? *lembrada : l.tamanho);
+                    defineTamanho(pr, lembrada ? lembrada->tamanho : l.tamanho);
                 } else {
                     const double s = ajusta_fonte(pr, t, *l.ajuste);
                     if (lembrada)
-                        *lembrada = s;
+                        *lembrada = {t, s};
                 }
                 pr.setCurrentX(l.centrado ? X + l.x - pr.textWidth(t) / 2 : X + l.x);
                 pr.setCurrentY(Y + l.y);

@@ -7,18 +7,16 @@
 
 // The carton (pack) label: one page per volume from m_inicio to m_fim on the current printer,
 // after the QR images of the carton are made. The caller sets the page up and ends the document.
-// Prints nothing, and says why, when a volume of the carton has no usable pack code or its QR
-// image could not be made.
-// m_cd and m_codigo are working variables; the rest of the carton is read from the window.
-// True when every volume's page was drawn.
+// A volume without a line or a usable pack code gets no page (the caller names it after the
+// run); when no volume of the range has one, or a QR image could not be made, nothing prints and
+// the operator is told why. Each page carries its own line's volume text and carton fields, but a
+// field the operator changed in the window prints as typed on every page.
+// m_cd and m_codigo are working variables; the carton is read from the window and the order.
+// True when the pages of the volumes that can print were drawn.
 bool Novo_EtiPack(Program& p, const QString& M_TIPO, QString& m_cd, const QString& m_pedido, const QString& m_master,
                   const QString& m_fornecedor, const QString& m_descricao, const QString& m_cor, QString& m_codigo,
                   const QString& m_grade, const QString& m_qte, const QString& m_total, int16_t m_inicio,
                   int16_t m_fim, const QString& m_semana);
-
-// "3/7", "03/12", "003/120", "003/1200": the volume padded by the length of the volume count; any
-// other length of the count gives the plain volume over the run's last volume.
-QString textoVolume(int volume, const QString& lblmax, int fim);
 
 // A carton whose volume text gives no volume ("4/2", "a/b", "") has nothing to print: the operator
 // is told, and the answer is false.

@@ -7,11 +7,13 @@
 
 namespace tabelapack {
 
-Campanha linhasDaCampanha(const MainForm& f)
+Campanha linhasDaCampanha(const MainForm& f) { return linhasDaCampanha(f.txtcampanha.text); }
+
+Campanha linhasDaCampanha(const QString& campanha)
 {
     Campanha c;
-    if (!vb::Trim(f.txtcampanha.text).isEmpty()) {
-        const QStringList partes = SEPARA_STRING(f.txtcampanha.text).split(u'|');
+    if (!vb::Trim(campanha).isEmpty()) {
+        const QStringList partes = SEPARA_STRING(campanha).split(u'|');
         if (vb::Trim(partes.value(0)).isEmpty()) {
             c.linha1 = partes.value(1);
         } else {
@@ -22,27 +24,27 @@ Campanha linhasDaCampanha(const MainForm& f)
     return c;
 }
 
-QString textoDoCampo(Campo c, const MainForm& f, const TextosDaPagina& t)
+QString textoDoCampo(Campo c, const MainForm& f, const CamposCorrugado& k, const TextosDaPagina& t)
 {
     switch (c) {
     case Campo::Destino: return t.cd;
     case Campo::TituloPedido: return QStringLiteral("Pedido:");
     case Campo::Pedido: return f.txtarquivo.text;
-    case Campo::Semana: return QStringLiteral("Semana CD: ") + f.txtsemana1.text;
-    case Campo::Departamento: return f.txtdepartamento.text;
+    case Campo::Semana: return QStringLiteral("Semana CD: ") + k.semana;
+    case Campo::Departamento: return k.departamento;
     case Campo::CampanhaUnica:
     case Campo::Campanha1: return t.linha1;
     case Campo::Campanha2: return t.linha2;
-    case Campo::Inicio: return QStringLiteral("Início: ") + vb::Trim(f.txtiniciopromocao.text);
-    case Campo::Fornecedor: return vb::Left(vb::Trim(f.txtfornecedor1.text), 26);
+    case Campo::Inicio: return QStringLiteral("Início: ") + vb::Trim(k.iniciopromocao);
+    case Campo::Fornecedor: return vb::Left(vb::Trim(k.fornecedor), 26);
     case Campo::TituloMaster: return QStringLiteral("Cód. Master:");
-    case Campo::Master: return f.txtcodigo1.text;
+    case Campo::Master: return k.codigo;
     case Campo::TituloCor: return QStringLiteral("Cor:");
     case Campo::Cor: return t.cor;
     case Campo::TituloDescricao: return QStringLiteral("Descrição:");
-    case Campo::Descricao: return vb::Left(vb::Trim(f.txtdescricao1.text), 26);
-    case Campo::Grade1: return f.txtgrade1.text;
-    case Campo::Grade2: return f.txtgrade2.text;
+    case Campo::Descricao: return vb::Left(vb::Trim(k.descricao), 26);
+    case Campo::Grade1: return k.grade1;
+    case Campo::Grade2: return k.grade2;
     case Campo::TituloTotal: return QStringLiteral("Total:");
     case Campo::Total:
     case Campo::TotalAjustado: return t.total;

@@ -2,6 +2,7 @@
 
 #include "form/mainform.h"
 #include "labels/pack/ajusta_fonte.h"
+#include "orders/carrega_corrugado.h"
 
 #include <QString>
 #include <array>
@@ -95,6 +96,7 @@ inline constexpr std::array kReguas{
 struct Campanha {
     QString linha1, linha2;
 };
+Campanha linhasDaCampanha(const QString& campanha);
 Campanha linhasDaCampanha(const MainForm& f);
 
 // The texts of a volume's page that are not the window's own fields.
@@ -108,8 +110,8 @@ struct TextosDaPagina {
     const QString& codigo;
 };
 
-// What a row prints; the QR picture's row prints no text.
-QString textoDoCampo(Campo c, const MainForm& f, const TextosDaPagina& t);
+// What a row prints, the carton fields taken from campos; the QR picture's row prints no text.
+QString textoDoCampo(Campo c, const MainForm& f, const CamposCorrugado& campos, const TextosDaPagina& t);
 
 // One table after the other.
 template <class T, std::size_t N, std::size_t M>

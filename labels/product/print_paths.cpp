@@ -52,11 +52,12 @@ bool printCartonPath(Program& p)
         QString semana = f.txtsemana1.text;
         if (f.pack_novo) {
             QString codigo = f.txtean.text;
-            // The carton's lines that printed no label of their own are named after the run.
-            if (Novo_EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo, grade, qte,
-                             total, inicio, fim, semana))
-                for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(f, inicio, fim))
-                    run.unprinted().append({l.volume, l.codigo, l.motivo});
+            // The volumes and lines of the carton that printed no label of their own are named
+            // after the run; when nothing printed, the lines that fit no volume still are.
+            const bool impresso = Novo_EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor,
+                                               codigo, grade, qte, total, inicio, fim, semana);
+            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(f, inicio, fim, impresso))
+                run.unprinted().append({l.volume, l.codigo, l.motivo});
         } else {
             QString codigo = f.txtean.visible ? f.txtean.text : f.txtprepack.text;
             EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo, grade, qte, total,

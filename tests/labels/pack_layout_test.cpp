@@ -88,33 +88,33 @@ TEST(PackLabel, OnePageHoldsTheTextsThePictureAndTheFrameInOrder)
     EXPECT_EQ(pl.ws.form.pictqrcode.picture().file, pics[0]->file);
 }
 
-TEST(PackLabel, VolumeTextFollowsTheLengthOfTheVolumeCount)
+// The volume text is the line's own, whole, blanks around it dropped: padded or not, whatever the
+// length of the volume count.
+TEST(PackLabel, VolumeTextIsTheLinesOwn)
 {
     struct {
         const char* lblmax;
-        int to;
+        const char* line;  // volume 3's volume text in its line
         const char* volume;
     } const cases[] = {
-        {"7", 3, "Volume: 3/7"},       {"3", 3, "Volume: 3/3"},         {"12", 3, "Volume: 03/12"},
-        {"120", 3, "Volume: 003/120"}, {"1200", 3, "Volume: 003/1200"}, {"", 9, "Volume: 3/9"},
-        {"12345", 9, "Volume: 3/9"},
+        {"7", "3/7", "Volume: 3/7"},          {"7", "03/7", "Volume: 03/7"},
+        {"12", "3/12", "Volume: 3/12"},       {"12", "03/12", "Volume: 03/12"},
+        {"120", "003/120", "Volume: 003/120"}, {"1200", "3/1200", "Volume: 3/1200"},
+        {"9", " 03 / 09 ", "Volume: 03 / 09"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lblmax);
+        SCOPED_TRACE(c.line);
         PackLayout pl;
         const QString lblmax = QString::fromLatin1(c.lblmax);
         // The pack code is volume 3's of the carton's own item: another master code's does not
-        // count, a padded volume ("03/") is the same volume, and of two entries the first counts.
-        QStringList pack{QStringLiteral("9999999|X3|3/") + lblmax, pl.master + QStringLiteral("|P3|03/") + lblmax,
-                         pl.master + QStringLiteral("| C3 | 3/") + lblmax + u' ',
+        // count, and of two lines of the volume the first counts.
+        QStringList pack{QStringLiteral("9999999|X3|3/") + lblmax,
+                         pl.master + QStringLiteral("|P3|") + QString::fromLatin1(c.line),
                          pl.master + QStringLiteral("|D3|3/") + lblmax};
-        // Every volume printed has a code of its own.
-        for (int v = 4; v <= c.to; ++v)
-            pack << pl.master + QStringLiteral("|C%1|%1/").arg(v) + lblmax;
-        fillCarton(pl.ws.form, pl.master, pack, 3, c.to);
+        fillCarton(pl.ws.form, pl.master, pack, 3, 3);
         pl.ws.form.lblmax.caption = lblmax;
-        const auto pages = pl.print(3, c.to);
-        ASSERT_FALSE(pages.empty());
+        const auto pages = pl.print(3, 3);
+        ASSERT_EQ(pages.size(), 1u);
         ASSERT_NE(PackLayout::textAt(pages[0], 133), nullptr);
         EXPECT_EQ(PackLayout::textAt(pages[0], 133)->text, QString::fromLatin1(c.volume));
         EXPECT_NE(pages[0].findText(QStringLiteral("P3")), nullptr);
@@ -245,8 +245,8 @@ TEST(PackLabel, EachVolumeGetsItsOwnPicture)
     EXPECT_TRUE(pl.ws.form.pictqrcode.picture().file.endsWith(QStringLiteral("/tmp/C4.jpg")));
 }
 
-// A page never leaves without its volume's QR: a volume printed that cannot have it stops the run
-// before the first page; a volume not printed that has no code is only left out of the request.
+// A page never leaves without its volume's QR: an image that was not made stops the run before
+// the first page; a volume without a code gets no page, and the others print.
 TEST(PackLabel, AVolumeWithoutItsPictureStopsTheRunBeforeThePages)
 {
     struct Case {
@@ -261,7 +261,8 @@ TEST(PackLabel, AVolumeWithoutItsPictureStopsTheRunBeforeThePages)
     const Case cases[] = {
         {"volume 2's image is not made", FakeJava::writesAllBut({QStringLiteral("C2")}), 0, 1, 4, erro},
         {"the same, printing volume 3 alone", FakeJava::writesAllBut({QStringLiteral("C2")}), 0, 3, 3, erro},
-        {"volume 4 has no entry", FakeJava::writesAll(), 4, 1, 4, semCodigo},
+        {"volume 4 has no entry, printing volume 4 alone", FakeJava::writesAll(), 4, 4, 4, semCodigo},
+        {"the same, printing volumes 1 to 4", FakeJava::writesAll(), 4, 1, 4, QString()},
         {"the same, printing volumes 1 and 2", FakeJava::writesAll(), 4, 1, 2, QString()},
     };
     for (const Case& c : cases) {
@@ -277,7 +278,16 @@ TEST(PackLabel, AVolumeWithoutItsPictureStopsTheRunBeforeThePages)
         const auto pages = pl.print(c.from, c.to);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(pl.ws.messages.texts().isEmpty()) << pl.ws.messages.texts().join(u'|').toStdString();
-            ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.to - c.from + 1));
+            // One page per volume that has its code, each with its own.
+            QStringList codes;
+            for (const auto& page : pages)
+                for (const auto* t : page.texts())
+                    if (t->text.startsWith(u'C') && t->text.size() == 2)
+                        codes << t->text;
+            QStringList expected;
+            for (int v = c.from; v <= std::min(c.to, 3); ++v)
+                expected << QStringLiteral("C%1").arg(v);
+            EXPECT_EQ(codes, expected);
             EXPECT_EQ(pl.requested(), (QStringList{"C1", "C2", "C3"})) << "every usable code of the carton";
             continue;
         }

@@ -10,41 +10,35 @@
 
 namespace {
 
-// Volume 3 of a carton of four, in orders with and without the department column: a label that
-// would leave without its QR stops the whole run before the first page, and the operator is told.
-TEST(PrintCartonQr, AVolumeThatCannotHaveItsQrPrintsNothingAndSaysWhy)
+// Volume 3 of a carton of four, in orders with and without the department column, cannot have
+// its QR: the other volumes print, each with its own code and image, and volume 3 is named after
+// the run with its reason. Chosen alone, it prints nothing and the operator is told.
+TEST(PrintCartonQr, AVolumeThatCannotHaveItsQrIsNamedAndTheOthersPrint)
 {
     const QString semCodigo = QStringLiteral(
         " do Cód. Master 4402318 não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou "
         "caractere de controle), e sem ele não há QRcode. Nenhuma etiqueta foi impressa.");
-    const QString erroQr = QStringLiteral("Erro ao Gerar o QRcode");
+    const QString unsafe = QStringLiteral(
+        ": o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há QRcode");
     const QString codes[] = {"7891234500014", "7891234500021", "7891234500038", "7891234500045"};
-    // A generator that writes every image but that of volume 3 as text.
-    const QString textAt3 =
-        FakeJava::writesAll() + QStringLiteral("\necho text > tmp/7891234500038.jpg\n");
     struct Case {
         const char* name;
-        QString code3;      // the pack code of volume 3; "-" for no line of that volume
-        QString generator;  // what the stand-in generator does
-        bool started;       // the generator was started
-        QString message;
+        QString code3;  // the pack code of volume 3; "-" for no line of that volume
+        QString named;  // how the run names volume 3
     };
     const Case cases[] = {
-        {"empty pack code", "", FakeJava::writesAll(), false, QStringLiteral("O volume 3/4") + semCodigo},
-        {"no line for the volume", "-", FakeJava::writesAll(), false, QStringLiteral("O volume 3/4") + semCodigo},
-        {"a slash", "7891234/500038", FakeJava::writesAll(), false, QStringLiteral("O volume 3/4") + semCodigo},
-        {"a backslash", "7891234\\500038", FakeJava::writesAll(), false, QStringLiteral("O volume 3/4") + semCodigo},
-        {"two dots", "..7891234500038", FakeJava::writesAll(), false, QStringLiteral("O volume 3/4") + semCodigo},
-        {"a control character", "7891234\x01" "500038", FakeJava::writesAll(), false,
-         QStringLiteral("O volume 3/4") + semCodigo},
-        {"only the first image made, exit 1", codes[2], FakeJava::writesOnly({codes[0]}) + "\nexit 1", true, erroQr},
-        {"every image made, exit 1", codes[2], FakeJava::writesAll() + "\nexit 1", true, erroQr},
-        {"an image that does not load", codes[2], textAt3, true, erroQr},
+        {"empty pack code", "",
+         "volume 3/4: a linha deste volume não tem código de pack, e sem ele não há QRcode"},
+        {"no line for the volume", "-", "volume 3/4: o pedido não tem linha deste volume"},
+        {"a slash", "7891234/500038", "volume 3/4, código \"7891234/500038\"" + unsafe},
+        {"a backslash", "7891234\\500038", "volume 3/4, código \"7891234\\500038\"" + unsafe},
+        {"two dots", "..7891234500038", "volume 3/4, código \"..7891234500038\"" + unsafe},
+        {"a control character", "7891234\x01" "500038", "volume 3/4, código \"7891234\x01" "500038\"" + unsafe},
     };
     for (const bool departamento : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (departamento ? " (department)" : " (no department)"));
-            PrintDesk d{c.generator};
+            PrintDesk d;
             std::vector<PrintDesk::CartonLine> lines;
             for (int v = 1; v <= 4; ++v) {
                 const QString code = v == 3 ? c.code3 : codes[v - 1];
@@ -57,28 +51,78 @@ TEST(PrintCartonQr, AVolumeThatCannotHaveItsQrPrintsNothingAndSaysWhy)
             ASSERT_TRUE(d.tw.messages.shown().empty()) << d.tw.messages.texts().join("|").toStdString();
             d.volumes("1", "4");
             d.run();
-            EXPECT_EQ(d.tw.messages.texts(), QStringList{c.message});
+            EXPECT_EQ(d.tw.messages.texts(), QStringList{QStringLiteral("Etiquetas não impressas:\n") + c.named});
+            const auto pages = d.printed();
+            ASSERT_EQ(pages.size(), 3u);
+            for (int i : {0, 1, 2}) {
+                const QString own = codes[i < 2 ? i : 3];
+                EXPECT_NE(pages[i].findText(own), nullptr) << textsOf(pages[i]).join(u'|').toStdString();
+                EXPECT_NE(pages[i].findText(QStringLiteral("Volume: %1/4").arg(i < 2 ? i + 1 : 4)), nullptr);
+                EXPECT_TRUE(qrFileOf(pages[i]).endsWith(QStringLiteral("/tmp/") + own + QStringLiteral(".jpg")));
+            }
+            EXPECT_EQ(d.requested(), (QStringList{codes[0], codes[1], codes[3]}));
+            EXPECT_TRUE(d.defaultCurrent());
+
+            PrintDesk alone;
+            alone.cartonOrderOf(departamento, lines);
+            alone.volumes("3", "3");
+            alone.run();
+            EXPECT_EQ(alone.tw.messages.texts(), QStringList{QStringLiteral("O volume 3/4") + semCodigo});
+            EXPECT_TRUE(alone.nothingPrinted());
+            EXPECT_TRUE(alone.java.calls().isEmpty());
+            EXPECT_TRUE(alone.defaultCurrent());
+        }
+    }
+}
+
+// A generation that fails, or an image that does not load, prints nothing and says so.
+TEST(PrintCartonQr, AFailedGenerationPrintsNothing)
+{
+    const QString codes[] = {"7891234500014", "7891234500021", "7891234500038", "7891234500045"};
+    // A generator that writes every image but that of volume 3 as text.
+    const QString textAt3 = FakeJava::writesAll() + QStringLiteral("\necho text > tmp/7891234500038.jpg\n");
+    const std::pair<const char*, QString> cases[] = {
+        {"only the first image made, exit 1", FakeJava::writesOnly({codes[0]}) + "\nexit 1"},
+        {"every image made, exit 1", FakeJava::writesAll() + "\nexit 1"},
+        {"an image that does not load", textAt3},
+    };
+    for (const bool departamento : {true, false}) {
+        for (const auto& [name, generator] : cases) {
+            SCOPED_TRACE(std::string(name) + (departamento ? " (department)" : " (no department)"));
+            PrintDesk d{generator};
+            std::vector<PrintDesk::CartonLine> lines;
+            for (int v = 1; v <= 4; ++v)
+                lines.push_back({codes[v - 1], QStringLiteral("%1/4").arg(v)});
+            d.cartonOrderOf(departamento, lines);
+            d.volumes("1", "4");
+            d.run();
+            EXPECT_EQ(d.tw.messages.texts(), QStringList{"Erro ao Gerar o QRcode"});
             EXPECT_TRUE(d.nothingPrinted());
-            EXPECT_EQ(!d.java.calls().isEmpty(), c.started);
+            EXPECT_EQ(d.java.calls().size(), 1);
             EXPECT_TRUE(d.defaultCurrent());
         }
     }
 }
 
-// Volumes 2 and 4 lost their codes. Only the volumes chosen must have theirs: a choice without
-// them prints, and the request still asks for every usable code of the carton.
-TEST(PrintCartonQr, OnlyTheVolumesChosenMustHaveTheirCode)
+// Volumes 2 and 4 lost their codes. The volumes chosen that have theirs print, the others are
+// named; a choice none of whose volumes has its code prints nothing and says so. The request
+// still asks for every usable code of the carton.
+TEST(PrintCartonQr, TheVolumesChosenThatHaveTheirCodePrint)
 {
     const QString semCodigo = QStringLiteral(" do Cód. Master 4402318 não t");
+    const QString vazio = QStringLiteral("volume 2/4: a linha deste volume não tem código de pack, e sem ele não há QRcode");
+    const QString barra = QStringLiteral("volume 4/4, código \"a/b\": o código de pack tem \"/\", \"\\\", \"..\" ou "
+                                         "caractere de controle, e com ele não há QRcode");
     struct Case {
         const char* first;
         const char* last;
-        QString message;  // the start of the one message; empty when the volumes print
+        QString message;  // the start of the one message
         QStringList printed;
     };
     const Case cases[] = {
-        {"1", "4", QStringLiteral("Os volumes 2/4 e 4/4") + semCodigo, {}},
-        {"1", "3", QStringLiteral("O volume 2/4") + semCodigo, {}},
+        {"1", "4", QStringLiteral("Etiquetas não impressas:\n") + vazio + u'\n' + barra, {"7891234500014", "7891234500038"}},
+        {"1", "3", QStringLiteral("Etiquetas não impressas:\n") + vazio, {"7891234500014", "7891234500038"}},
+        {"2", "2", QStringLiteral("O volume 2/4") + semCodigo, {}},
         {"4", "4", QStringLiteral("O volume 4/4") + semCodigo, {}},
         {"1", "1", QString(), {"7891234500014"}},
         {"3", "3", QString(), {"7891234500038"}},
@@ -91,14 +135,17 @@ TEST(PrintCartonQr, OnlyTheVolumesChosenMustHaveTheirCode)
                             {{"7891234500014", "1/4"}, {"", "2/4"}, {"7891234500038", "3/4"}, {"a/b", "4/4"}});
             d.volumes(c.first, c.last);
             d.run();
-            if (!c.message.isEmpty()) {
+            if (c.message.isEmpty()) {
+                EXPECT_TRUE(d.tw.messages.texts().isEmpty()) << d.tw.messages.texts().join(u'|').toStdString();
+            } else {
                 ASSERT_EQ(d.tw.messages.texts().size(), 1);
                 EXPECT_TRUE(d.tw.messages.texts()[0].startsWith(c.message)) << d.tw.messages.texts()[0].toStdString();
+            }
+            if (c.printed.isEmpty()) {
                 EXPECT_TRUE(d.nothingPrinted());
                 EXPECT_TRUE(d.java.calls().isEmpty());
                 continue;
             }
-            EXPECT_TRUE(d.tw.messages.texts().isEmpty()) << d.tw.messages.texts().join(u'|').toStdString();
             const auto pages = d.printed();
             ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.printed.size()));
             for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -111,7 +158,8 @@ TEST(PrintCartonQr, OnlyTheVolumesChosenMustHaveTheirCode)
     }
 }
 
-// Volume texts written with leading zeros are the same volumes: "01/02" is volume 1 of 2.
+// Volume texts written with leading zeros are the same volumes: "01/02" is volume 1 of 2, and its
+// page says "Volume: 01/02", the line's own text.
 TEST(PrintCartonQr, VolumeTextsWithLeadingZerosAreTheirVolumes)
 {
     struct Case {
@@ -138,7 +186,8 @@ TEST(PrintCartonQr, VolumeTextsWithLeadingZerosAreTheirVolumes)
             ASSERT_EQ(pages.size(), 2u);
             for (int v = 1; v <= 2; ++v) {
                 const auto& page = pages[static_cast<std::size_t>(v - 1)];
-                EXPECT_NE(page.findText(QStringLiteral("Volume: %1/2").arg(v)), nullptr);
+                EXPECT_NE(page.findText(QStringLiteral("Volume: ") + c.volumeTexts[v - 1].trimmed()), nullptr)
+                    << textsOf(page).join(u'|').toStdString();
                 EXPECT_NE(page.findText(codes[v - 1]), nullptr);
                 EXPECT_TRUE(qrFileOf(page).endsWith(QStringLiteral("/tmp/") + codes[v - 1] + QStringLiteral(".jpg")));
             }

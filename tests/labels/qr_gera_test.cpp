@@ -177,14 +177,15 @@ TEST(GeraQrCode, OrderWithoutDepartmentListsTheCartonsCodesInVolumeOrderAndNeeds
         {"generator writes nothing", {kMaster + "|C1|1/2", kMaster + "|C2|2/2"}, QString(), true, {"C1", "C2"},
          false},
         {"no code of the carton", {other + "|X1|1/2", other + "|X2|2/2"}, FakeJava::writesAll(), false, {}, false},
-        {"a volume without an entry", {kMaster + "|C1|1/2"}, FakeJava::writesAll(), false, {}, false},
-        {"a volume whose code is empty", {kMaster + "|C1|1/2", kMaster + "||2/2"}, FakeJava::writesAll(), false, {},
-         false},
-        {"unsafe code listed", {kMaster + "|../C0|1/2", kMaster + "|C1|2/2"}, FakeJava::writesOnly({"C1"}), false, {},
-         false},
+        // A volume without a usable code is left out of the request; the others are made.
+        {"a volume without an entry", {kMaster + "|C1|1/2"}, FakeJava::writesAll(), true, {"C1"}, true},
+        {"a volume whose code is empty", {kMaster + "|C1|1/2", kMaster + "||2/2"}, FakeJava::writesAll(), true,
+         {"C1"}, true},
+        {"unsafe code left out", {kMaster + "|../C0|1/2", kMaster + "|C1|2/2"}, FakeJava::writesOnly({"C1"}), true,
+         {"C1"}, true},
         {"only unsafe codes", {kMaster + "|a/b|1/2", kMaster + "|..|2/2"}, FakeJava::writesAll(), false, {}, false},
-        {"a control character", {kMaster + "|C1|1/2", kMaster + "|C\x01" "2|2/2"}, FakeJava::writesAll(), false, {},
-         false},
+        {"a control character", {kMaster + "|C1|1/2", kMaster + "|C\x01" "2|2/2"}, FakeJava::writesAll(), true,
+         {"C1"}, true},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +225,9 @@ TEST(GeraQrCode, AFileThatIsNoImageIsAFailedGeneration)
     }
 }
 
-TEST(GeraQrCode, DepartmentOrderTakesAFileThatIsNoImageAsMissingAndAnEmptyCodeAsAFailure)
+// Volume 4 of 3 to 5 has no usable code: it is left out, and the images of the others, already
+// in tmp, spare the generator.
+TEST(GeraQrCode, DepartmentOrderTakesAFileThatIsNoImageAsMissingAndLeavesAnUnusableCodeOut)
 {
     struct Case {
         const char* name;
@@ -236,8 +239,8 @@ TEST(GeraQrCode, DepartmentOrderTakesAFileThatIsNoImageAsMissingAndAnEmptyCodeAs
     };
     const Case cases[] = {
         {"an old file that is no image is made again", "C3", true, "C2 C3 C4", true, true},
-        {"an empty code in the range: nothing is made, the run fails", "", false, "C2 C4", false, false},
-        {"a code that names no file of tmp fails alike", "../C3", false, "C2 C4", false, false},
+        {"an empty code in the range is left out", "", false, "C2 C4", false, true},
+        {"a code that names no file of tmp is left out alike", "../C3", false, "C2 C4", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,9 +425,9 @@ TEST(GeraQrCode, DepartmentOrderMakesAnImageCutShortAgain)
     EXPECT_EQ(fx.java.calls().size(), 1);
 }
 
-// Volume 3 of four has no usable code. Only the volumes chosen must have theirs; the request asks
-// for every usable code of the carton, in volume order.
-TEST(GeraQrCode, OnlyTheChosenVolumesMustHaveAUsableCode)
+// Volume 3 of four has no usable code. A choice with at least one volume that has its code makes
+// the images; the request asks for every usable code of the carton, in volume order.
+TEST(GeraQrCode, AChoiceWithoutAnyUsableCodeMakesNothing)
 {
     struct Case {
         int first, last;
@@ -435,7 +438,8 @@ TEST(GeraQrCode, OnlyTheChosenVolumesMustHaveAUsableCode)
         {1, 2, true, true},
         {4, 4, true, true},
         {3, 3, false, false},
-        {2, 4, false, false},
+        {2, 4, true, true},
+        {2, 3, true, true},
     };
     for (const QString& code3 : {QString(), QStringLiteral("a/b")}) {
         for (const Case& c : cases) {
