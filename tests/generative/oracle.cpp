@@ -295,7 +295,7 @@ CartonFields cartonFields(int fields, bool departamento)
     case 17:
         return departamento ? CartonFields{12, 11, 10, 13, true, 7, 8, 9, 14, 15, 16}
                             : CartonFields{13, 12, 11, 14, true, 8, 9, 10, -1, -1, -1};
-    default: return {13, 12, 11, -1, false, 8, 9, 10, -1, -1, -1};  // 162
+    default: return {13, 12, 11, 14, false, 8, 9, 10, -1, -1, -1};  // 162
     }
 }
 
@@ -353,9 +353,10 @@ void cartons(Model& m)
         c.item = item;
         int count = -1;
         for (const Demand* d : lines)
-            if (d->volume >= 0 && count < 0)
+            if (d->volume >= 0 && count < 0) {
                 count = d->volumes;
-        c.first = count;
+                c.first = d->volume;
+            }
         for (const Demand* d : lines)
             if (d->volume >= 0 && d->volumes == count)
                 c.first = std::min(c.first, d->volume);

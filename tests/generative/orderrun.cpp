@@ -83,6 +83,8 @@ void readCartonRows(Printed& l)
         if (&op == caption)
             continue;
         const QString text = oracle::trimBlanks(op.text);
+        if (text.isEmpty())
+            continue;
         QString row = QStringLiteral("elsewhere");
         for (const CartonRow& r : kCartonRows)
             if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
