@@ -261,6 +261,7 @@ Demand acessorio(const QStringList& f)
     d.key = first7(f[7]) + QStringLiteral(" | ") + f[3] + QStringLiteral(" | ") + f[1];
     d.item = {first7(trimBlanks(f[7])), trimBlanks(f[3]), trimBlanks(f[1])};
     d.master = d.item[0];
+    d.size = f[2];
     d.description = trimBlanks(f[3]);
     d.colour = trimBlanks(f[1]);
     d.eanText = trimBlanks(f[6]);

@@ -28,7 +28,7 @@ struct Demand {
     QString ean;         // the 13 digits its symbols encode; empty when it has none that can be drawn
     QString eanText;     // the EAN field, blanks around dropped
     QString master;      // box-front and hidden: master code; accessory: model code; carton: master code
-    QString size;        // box-front and hidden: the size caption, as the line holds it after blank collapsing
+    QString size;        // the size caption, as the line holds it after blank collapsing
     int volume = 0;      // carton: the volume this line is, and the carton's count of volumes
     int volumes = 0;
     QString volumeText;  // carton: the volume field, blanks around dropped

@@ -300,15 +300,14 @@ bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfIts
                 return true;
             continue;
         }
-        if (tipo == Tipo::Acessorio) {
-            named = line.contains(QStringLiteral("item ") + d.master);
-        } else {
-            const QString size = oracle::trimBlanks(d.size);
-            named = QRegularExpression(QStringLiteral("tamanho\\s+%1\\s*[,:]").arg(QRegularExpression::escape(size)))
-                        .match(line)
-                        .hasMatch() ||
-                    (size.isEmpty() && line.contains(QStringLiteral("tamanho (em branco)")));
-        }
+        const QString size = oracle::trimBlanks(d.size);
+        const bool itsSize =
+            QRegularExpression(QStringLiteral("tamanho\\s+%1\\s*[,:]").arg(QRegularExpression::escape(size))).match(line).hasMatch() ||
+            (size.isEmpty() && line.contains(QStringLiteral("tamanho (em branco)")));
+        if (tipo == Tipo::Acessorio)  // by its item, and by its size when the line gives one
+            named = line.contains(QStringLiteral("item ") + d.master) && (!line.contains(QStringLiteral("tamanho ")) || itsSize);
+        else
+            named = itsSize;
         if (!named)
             continue;
         // A line that names a code names the line of that code only.
@@ -507,7 +506,7 @@ Outcome run(const OrderFile& order)
             }
     };
     for (int k = 0; k < model.demands.size(); ++k)
-        if (!named[k] && model.demands[k].can == Can::Cannot)
+        if (!named[k] && model.demands[k].can == Can::Cannot && model.demands[k].lo > 0)
             nameBy(k);
     // A carton volume of the range that no line holds is named on its own.
     for (const oracle::Carton& c : model.cartons) {
