@@ -399,7 +399,7 @@ void cartons(Model& m)
             if (!firstOf.contains(v))
                 c.missing << v;
         for (const Demand* d : lines)
-            any = any || (d->can != Can::Cannot && d->volume >= c.first && d->volume <= c.last && d->volumes == count);
+            any = any || (d->can == Can::Sure && d->volume >= c.first && d->volume <= c.last && d->volumes == count);
         c.refused = !any;
         if (c.refused)
             for (Demand* d : lines)
