@@ -508,8 +508,17 @@ Outcome run(const OrderFile& order)
     for (int k = 0; k < model.demands.size(); ++k)
         if (!named[k] && model.demands[k].can == Can::Cannot && model.demands[k].lo > 0)
             nameBy(k);
-    // A carton volume of the range that no line holds is named on its own.
+    // A carton volume of the range that no line holds is named on its own; a range with a volume
+    // that can print is not refused, even when the volumes then print one at a time.
     for (const oracle::Carton& c : model.cartons) {
+        for (const Entry& e : entries)
+            if (e.parts == c.item && !e.refusedRange.isEmpty() && !c.refused)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": range refused though a volume of it can print"),
+                                        QStringLiteral("entry \"%1\" volumes %2 to %3: %4")
+                                            .arg(e.text)
+                                            .arg(c.first)
+                                            .arg(c.last)
+                                            .arg(e.refusedRange.join(QStringLiteral(" || ")))};
         if (c.refused)
             continue;
         for (const int v : c.missing) {
@@ -711,6 +720,7 @@ Outcome run(const OrderFile& order)
             QStringList told;
             for (const QString& m : e.runMessages)
                 told << oracle::trimBlanks(m.left(60));
+            told.removeDuplicates();
             if (!told.join(QString()).contains(u'\n'))
                 hints << QStringLiteral("told only \"%1\"").arg(told.join(QStringLiteral("\", \"")));
         }
