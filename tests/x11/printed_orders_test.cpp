@@ -447,4 +447,99 @@ TEST_F(PrintedOrders, TheBoxFrontTestPrintTakesTheFilledCellsOwnLine)
     EXPECT_EQ(testPrint(), (QStringList{"7899123401022", "7899123401022"}));
 }
 
+// The order whose volume 2/3 has no line: Alt+I prints volumes 1/3 and 3/3, each with its own code
+// and a QR symbol of it, and names 2/3 after the run.
+TEST_F(PrintedOrders, ACartonVolumeWithoutItsLineIsNamedAndTheOthersPrint)
+{
+    t.write(QStringLiteral("PEDIDO 7100001 CORRUGADO.txt"),
+            QStringLiteral("ORVENNA;PEDIDO 7100001;LOJA\r\n"
+                           "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                           "DESTINO;VOLUME\r\n"
+                           "12;01;4601105;FORN;MARROM;BOTA;7891234600011;4601105P12;35 36;2 4;6;33;CD;1/3\r\n"
+                           "12;01;4601105;FORN;MARROM;BOTA;7891234600035;4601105P12;35 36;2 4;6;33;CD;3/3\r\n"));
+    const std::vector<Line> lines{{"MARROM", "7891234600011", "1/3"}, {"MARROM", "7891234600035", "3/3"}};
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100001"));
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(child<QComboBox>(QStringLiteral("cmb_vol1"))->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(child<QComboBox>(QStringLiteral("cmb_vol2"))->currentText(), QStringLiteral("3"));
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 2);
+    EXPECT_EQ(pageRead(file, 1, lines), pageOf(lines[0]));
+    EXPECT_EQ(pageRead(file, 2, lines), pageOf(lines[1]));
+    EXPECT_EQ(told(), QStringList{kHead + QStringLiteral("\nvolume 2/3: o pedido não tem linha deste volume")});
+}
+
+// A carton whose 2/3 line is of another department than its first: each page prints its own
+// line's department, and the window keeps showing the first line's. A campaign typed into
+// "Promoção" then prints as typed on every page.
+TEST_F(PrintedOrders, ACartonOfTwoDepartmentsPrintsEachPageWithItsOwnLinesDepartment)
+{
+    const QString line = QStringLiteral("12;01;4740001;PASSO FIRME LTDA;PRETO;TENIS CASUAL;%1;37 38 39;2 4 6;12;32;"
+                                        "CD CAJAMAR;%2;2026;VERAO;%3;01/12/2026\r\n");
+    const std::vector<Line> lines{{"PRETO", "7891234500014", "1/3"},
+                                  {"PRETO", "7891234500021", "2/3"},
+                                  {"PRETO", "7891234500038", "3/3"}};
+    const QString departments[] = {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO"),
+                                   QStringLiteral("MASCULINO")};
+    QString text = QStringLiteral("MERVALK;PEDIDO 780033\r\nQTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;"
+                                  "QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;"
+                                  "INICIO PROMOCAO\r\n");
+    for (int i = 0; i < 3; ++i)
+        text += line.arg(lines[i].code, lines[i].volume, departments[i]);
+    t.write(QStringLiteral("PEDIDO 780033 CORRUGADO.txt"), text);
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("780033"));
+    if (HasFatalFailure())
+        return;
+    auto* department = child<QLineEdit>(QStringLiteral("txtdepartamento"));
+    EXPECT_EQ(department->text(), QStringLiteral("MASCULINO"));
+
+    // Each page: what pageRead reads, the departments and campaigns among its texts.
+    const auto pagesOf = [&](const QString& file) {
+        QStringList pages;
+        for (int page = 1; page <= pdf::pageCount(file); ++page) {
+            const QString words = pdf::text(file, page);
+            QStringList found;
+            for (const char* w : {"MASCULINO", "FEMININO", "VERAO", "INVERNO"})
+                if (words.contains(QLatin1String(w)))
+                    found << QLatin1String(w);
+            pages << pageRead(file, page, lines) + u' ' + found.join(u'+');
+        }
+        return pages;
+    };
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    EXPECT_EQ(pagesOf(printers.writtenFiles().last()),
+              (QStringList{pageOf(lines[0]) + QStringLiteral(" MASCULINO+VERAO"),
+                           pageOf(lines[1]) + QStringLiteral(" FEMININO+VERAO"),
+                           pageOf(lines[2]) + QStringLiteral(" MASCULINO+VERAO")}));
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(department->text(), QStringLiteral("MASCULINO"));
+
+    auto* campaign = child<QLineEdit>(QStringLiteral("txtcampanha"));
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    click(campaign);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == campaign; }, kSlow));
+    key(QStringLiteral("ctrl+a"));
+    typeText(QStringLiteral("INVERNO"));
+    ASSERT_TRUE(waitFor([&] { return t.form.txtcampanha.text == QStringLiteral("INVERNO"); }, kSlow));
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(printers.writtenFiles().size(), 2);
+    EXPECT_EQ(pagesOf(printers.writtenFiles().last()),
+              (QStringList{pageOf(lines[0]) + QStringLiteral(" MASCULINO+INVERNO"),
+                           pageOf(lines[1]) + QStringLiteral(" FEMININO+INVERNO"),
+                           pageOf(lines[2]) + QStringLiteral(" MASCULINO+INVERNO")}));
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(department->text(), QStringLiteral("MASCULINO"));
+}
+
 }  // namespace
