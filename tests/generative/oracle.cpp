@@ -1,5 +1,7 @@
 #include "tests/generative/oracle.h"
 
+#include <QMap>
+#include <algorithm>
 #include <cmath>
 
 namespace oracle {
@@ -80,6 +82,15 @@ double numberValue(const QString& s)
     return t.toDouble();
 }
 
+double roundHalfEven(double v)
+{
+    const double below = std::floor(v);
+    const double rest = v - below;
+    if (rest != 0.5)
+        return rest < 0.5 ? below : below + 1;
+    return std::fmod(below, 2) == 0 ? below : below + 1;
+}
+
 QString checkDigit(const QString& twelve)
 {
     int sum = 0;
@@ -140,15 +151,19 @@ QString encodeEan(const QString& field, Can& can, QString& why)
 
 bool volumeOf(const QString& text, int& volume, int& volumes)
 {
-    const QStringList parts = text.split(u'/');
-    if (parts.size() != 2)
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash < 0)
         return false;
-    const QString a = trimBlanks(parts[0]), b = trimBlanks(parts[1]);
-    if (!allDigits(a) || !allDigits(b) || a.size() > 5 || b.size() > 5)
+    const QString a = trimBlanks(text.left(slash)), b = trimBlanks(text.mid(slash + 1));
+    if (!allDigits(a) || !allDigits(b))
         return false;
-    volume = a.toInt();
-    volumes = b.toInt();
-    return volumes <= 32767;
+    bool okA = false, okB = false;
+    const qlonglong va = a.toLongLong(&okA), vb = b.toLongLong(&okB);
+    if (!okA || !okB || va > 32767 || vb > 32767)
+        return false;
+    volume = int(va);
+    volumes = int(vb);
+    return true;
 }
 
 bool usablePackCode(const QString& code)
@@ -159,6 +174,26 @@ bool usablePackCode(const QString& code)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     return true;
+}
+
+QStringList campaignRows(const QString& campaign)
+{
+    if (trimBlanks(campaign).isEmpty())
+        return {};
+    // Word by word, cut at every single blank, into the first row while it stays under half the text.
+    const qsizetype limit = campaign.size() / 2 + 1;
+    QString first, second;
+    for (const QString& word : campaign.split(u' ')) {
+        if (first.size() + word.size() < limit)
+            first += word + u' ';
+        else
+            second += word + u' ';
+    }
+    QStringList rows;
+    for (const QString& row : {trimBlanks(first), trimBlanks(second)})
+        if (!row.isEmpty())
+            rows << row;
+    return rows;
 }
 
 namespace {
@@ -172,45 +207,20 @@ void lower(Demand& d, Can can, const QString& why)
     d.why = why;
 }
 
-// How many labels a quantity asks for, per label of the line (hidden labels: two per pair).
+// How many labels a quantity asks for, per label of the line (hidden labels: two per pair): the
+// size grid shows the quantity to the nearest whole number, a half to the even one, and a hidden
+// run prints twice that. What rounds to 0 asks for nothing, as a 0 does.
 void quantity(Demand& d, const QString& field, int perPair)
 {
-    const double q = numberValue(field);
-    const double n = q * perPair;
-    if (q == std::floor(q)) {
-        if (q < 0) {
-            lower(d, Can::Cannot, QStringLiteral("negative quantity"));
-            d.lo = d.hi = 1;  // asks something that cannot be printed: it must be named
-            return;
-        }
-        if (n > 32767) {
-            lower(d, Can::Cannot, QStringLiteral("quantity past 32767 labels"));
-            d.lo = d.hi = 32767;
-            return;
-        }
-        d.lo = d.hi = int(n);
-        return;
-    }
-    // A fraction prints rounded, either before or after the doubling.
-    const double a = std::floor(q) * perPair, b = std::ceil(q) * perPair;
-    d.lo = int(std::min(a, std::floor(n)));
-    d.hi = int(std::max(b, std::ceil(n)));
-    if (q < 0) {
-        // Past -1 no rounding makes it a count; above it, it may round to no label.
-        d.lo = d.hi = 0;
-        if (q <= -1) {
-            lower(d, Can::Cannot, QStringLiteral("negative quantity"));
-            d.lo = d.hi = 1;
-        }
-        return;
-    }
-    if (d.lo > 32767) {
+    const double whole = roundHalfEven(numberValue(field));
+    const double n = whole * perPair;
+    d.lo = d.hi = 1;  // what cannot be printed asks to be named
+    if (whole > 32767 || n > 32767 || n < -32768)
         lower(d, Can::Cannot, QStringLiteral("quantity past 32767 labels"));
-        d.lo = d.hi = 32767;
-    } else if (d.hi > 32767) {
-        d.hi = 32767;
-        lower(d, Can::Open, QStringLiteral("fraction at the limit"));
-    }
+    else if (n < 0)
+        lower(d, Can::Cannot, QStringLiteral("negative quantity"));
+    else
+        d.lo = d.hi = int(n);
 }
 
 QString first7(const QString& s) { return s.left(7); }
@@ -236,8 +246,10 @@ Demand frente(const QStringList& f, Tipo tipo)
         if (numberValue(size) == 0)
             lower(d, Can::Open, QStringLiteral("size 0"));
     }
-    if (d.master.isEmpty())
+    if (d.master.isEmpty()) {
         lower(d, Can::Cannot, QStringLiteral("no master code"));
+        d.refused = d.item[0].isEmpty();
+    }
     if (f[6].startsWith(u' '))
         lower(d, Can::Open, QStringLiteral("code field begins with a blank"));
     return d;
@@ -249,13 +261,16 @@ Demand acessorio(const QStringList& f)
     d.key = first7(f[7]) + QStringLiteral(" | ") + f[3] + QStringLiteral(" | ") + f[1];
     d.item = {first7(trimBlanks(f[7])), trimBlanks(f[3]), trimBlanks(f[1])};
     d.master = d.item[0];
+    d.size = f[2];
     d.description = trimBlanks(f[3]);
     d.colour = trimBlanks(f[1]);
     d.eanText = trimBlanks(f[6]);
     d.ean = encodeEan(f[6], d.can, d.why);
     quantity(d, f[0], 1);
-    if (d.master.isEmpty())
+    if (d.master.isEmpty()) {
         lower(d, Can::Cannot, QStringLiteral("no model code"));
+        d.refused = true;
+    }
     if (f[7].startsWith(u' '))
         lower(d, Can::Open, QStringLiteral("code field begins with a blank"));
     if (f[6] != d.eanText)
@@ -263,15 +278,25 @@ Demand acessorio(const QStringList& f)
     return d;
 }
 
-// The field of a carton line that holds its volume text, by its number of fields.
-int volumeField(int fields, bool departamento)
+// Where a carton line holds what its page prints, by its number of fields and the file's header
+// (-1: the layout has no such field).
+struct CartonFields {
+    int volume, destination, week, suffix;
+    bool suffixAlways;  // else only a suffix that is not blank
+    int grade1, grade2, total, campaign, department, start;
+};
+
+CartonFields cartonFields(int fields, bool departamento)
 {
     switch (fields) {
-    case 13:
-    case 15:
-    case 16: return 12;
-    case 17: return departamento ? 12 : 13;
-    default: return 13;  // 14 and 162
+    case 13: return {12, 11, 10, -1, false, 7, 8, 9, -1, -1, -1};
+    case 14: return {13, 12, 11, -1, false, 8, 9, 10, -1, -1, -1};
+    case 15: return {12, 11, 10, 13, false, 7, 8, 9, -1, -1, -1};
+    case 16: return {12, 11, 10, 13, false, 7, 8, 9, 14, 15, -1};
+    case 17:
+        return departamento ? CartonFields{12, 11, 10, 13, true, 7, 8, 9, 14, 15, 16}
+                            : CartonFields{13, 12, 11, 14, true, 8, 9, 10, -1, -1, -1};
+    default: return {13, 12, 11, 14, false, 8, 9, 10, -1, -1, -1};  // 162
     }
 }
 
@@ -279,6 +304,8 @@ Demand corrugado(const QStringList& f, bool departamento)
 {
     Demand d;
     const int code = f.size() == 13 && !departamento ? 6 : 2;
+    const CartonFields at = cartonFields(int(f.size()), departamento);
+    auto field = [&](int i) { return i >= 0 ? f[i] : QString(); };
     d.key = f[code] + QStringLiteral(" | ") + f[5] + QStringLiteral(" | ") + f[4];
     d.item = {trimBlanks(f[code]), trimBlanks(f[5]), trimBlanks(f[4])};
     d.master = trimBlanks(f[2]);
@@ -286,18 +313,102 @@ Demand corrugado(const QStringList& f, bool departamento)
     d.colour = trimBlanks(f[4]);
     d.pack = trimBlanks(f[6]);
     d.lo = d.hi = 1;
-    d.volumeText = trimBlanks(f[volumeField(int(f.size()), departamento)]);
+    d.volumeText = trimBlanks(f[at.volume]);
     if (!volumeOf(d.volumeText, d.volume, d.volumes))
-        lower(d, Can::Cannot, QStringLiteral("volume text gives no volume"));
-    else if (d.volume < 1 || d.volume > d.volumes)
-        lower(d, Can::Cannot, QStringLiteral("volume outside its count"));
-    if (!usablePackCode(d.pack))
-        lower(d, Can::Cannot, QStringLiteral("pack code cannot name a QR image"));
-    if (d.master.isEmpty())
-        lower(d, Can::Cannot, QStringLiteral("no master code"));
-    if (d.description.isEmpty())
-        lower(d, Can::Open, QStringLiteral("no description"));
+        d.volume = d.volumes = -1;
+
+    Demand::Page& page = d.page;
+    page.destination = trimBlanks(field(at.destination));
+    QString week = field(at.week);
+    if (at.suffix >= 0 && (at.suffixAlways || !trimBlanks(f[at.suffix]).isEmpty()))
+        week += u'/' + f[at.suffix];
+    page.week = trimBlanks(QStringLiteral("Semana CD: ") + week);
+    // A file without the department column prints its cartons as accessories.
+    page.department = departamento ? trimBlanks(field(at.department)) : QStringLiteral("ACESSÓRIOS");
+    page.supplier = trimBlanks(trimBlanks(f[3]).left(26));
+    page.grade1 = trimBlanks(field(at.grade1));
+    page.grade2 = trimBlanks(field(at.grade2));
+    page.total = trimBlanks(field(at.total));
+    page.campaign = campaignRows(field(at.campaign));
+    if (!trimBlanks(field(at.start)).isEmpty())
+        page.start = QStringLiteral("Início: ") + trimBlanks(field(at.start));
     return d;
+}
+
+// The carton items of the model and, line by line, what printing each over its whole range does:
+// the range runs from the lowest volume of the count the item's first readable line gives to that
+// count; each volume of it prints the page of its first line when that line's pack code can name a
+// QR image; every other line, and every volume without a line, is named.
+void cartons(Model& m)
+{
+    QVector<QStringList> items;
+    for (const Demand& d : m.demands)
+        if (!items.contains(d.item))
+            items << d.item;
+    for (const QStringList& item : items) {
+        QVector<Demand*> lines;
+        for (Demand& d : m.demands)
+            if (d.item == item)
+                lines << &d;
+        Carton c;
+        c.item = item;
+        int count = -1;
+        for (const Demand* d : lines)
+            if (d->volume >= 0 && count < 0) {
+                count = d->volumes;
+                c.first = d->volume;
+            }
+        for (const Demand* d : lines)
+            if (d->volume >= 0 && d->volumes == count)
+                c.first = std::min(c.first, d->volume);
+        c.last = count;
+        c.hasRange = count >= 0 && c.first <= c.last;
+        // The window shows the first line; without its master code nothing of the item prints.
+        if (!c.hasRange || lines.front()->master.isEmpty()) {
+            for (Demand* d : lines) {
+                lower(*d, Can::Cannot, c.hasRange ? QStringLiteral("no master code") : QStringLiteral("no volume to print"));
+                d->refused = true;
+            }
+            c.refused = true;
+            m.cartons << c;
+            continue;
+        }
+        QMap<int, const Demand*> firstOf;
+        for (Demand* d : lines) {
+            if (d->volume < 0) {
+                lower(*d, Can::Cannot, QStringLiteral("volume text gives no volume"));
+            } else if (d->volumes != count) {
+                lower(*d, Can::Cannot, QStringLiteral("a line of a carton of another count"));
+            } else if (d->volume > count) {
+                lower(*d, Can::Cannot, QStringLiteral("volume past the total"));
+            } else if (const Demand* earlier = firstOf.value(d->volume)) {
+                // The volume's page is its first line's; when that one has no usable code, this
+                // line's may print in its place.
+                if (usablePackCode(earlier->pack) || !usablePackCode(d->pack))
+                    lower(*d, Can::Cannot, QStringLiteral("another line of the item has this volume"));
+                else
+                    lower(*d, Can::Open, QStringLiteral("its volume's first line has no usable pack code"));
+            } else {
+                firstOf.insert(d->volume, d);
+                if (!usablePackCode(d->pack))
+                    lower(*d, Can::Cannot, QStringLiteral("pack code cannot name a QR image"));
+            }
+        }
+        bool any = false;
+        for (int v = c.first; v <= c.last; ++v)
+            if (!firstOf.contains(v))
+                c.missing << v;
+        for (const Demand* d : lines)
+            any = any || (d->can == Can::Sure && d->volume >= c.first && d->volume <= c.last && d->volumes == count);
+        c.refused = !any;
+        if (c.refused)
+            for (Demand* d : lines)
+                if (d->volume >= c.first && d->volume <= c.last && d->volumes == count) {
+                    lower(*d, Can::Cannot, QStringLiteral("no volume of the range can print"));
+                    d->refused = true;
+                }
+        m.cartons << c;
+    }
 }
 
 bool fieldsRead(Tipo tipo, qsizetype n)
@@ -334,6 +445,8 @@ Model model(Tipo tipo, const QStringList& fileLines)
         d.line = i + 1;
         m.demands << d;
     }
+    if (tipo == Tipo::Corrugado)
+        cartons(m);
     return m;
 }
 

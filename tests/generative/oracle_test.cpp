@@ -77,15 +77,88 @@ TEST(Oracle, BoxFrontLinesAskForTheirQuantityAndHiddenLinesForTwiceIt)
     EXPECT_EQ(a.ean, QStringLiteral("7891234567802"));
     EXPECT_EQ(a.master, QStringLiteral("4501237038"));
     EXPECT_EQ(std::pair(a.lo, a.hi), std::pair(2, 2));
-    EXPECT_EQ(std::pair(frente.demands[1].lo, frente.demands[1].hi), std::pair(1, 2));
+    EXPECT_EQ(std::pair(frente.demands[1].lo, frente.demands[1].hi), std::pair(2, 2));
     EXPECT_EQ(frente.demands[2].can, Can::Sure);
     EXPECT_EQ(frente.demands[3].can, Can::Cannot);  // a size that is no number
     EXPECT_EQ(frente.demands[3].key, QStringLiteral(" 450123 | TENIS CASUAL | PRETO"));
 
     const oracle::Model oculta = oracle::model(Tipo::Oculta, file);
     EXPECT_EQ(std::pair(oculta.demands[0].lo, oculta.demands[0].hi), std::pair(4, 4));
-    EXPECT_EQ(std::pair(oculta.demands[1].lo, oculta.demands[1].hi), std::pair(2, 4));
+    EXPECT_EQ(std::pair(oculta.demands[1].lo, oculta.demands[1].hi), std::pair(4, 4));
     EXPECT_EQ(oculta.demands[2].can, Can::Cannot);  // 32768 hidden labels
+}
+
+// The size grid shows a quantity to the nearest whole number, a half to the even one, and a
+// hidden run prints twice that; what rounds to 0 asks for nothing.
+TEST(Oracle, QuantitiesRoundHalfToEvenBeforeTheHiddenDoubling)
+{
+    struct Case {
+        const char* quantity;
+        int frente, oculta;
+    };
+    const Case cases[] = {{"0,5", 0, 0}, {"1,5", 2, 4}, {"2,5", 2, 4}, {"3,5", 4, 8}, {"0,4", 0, 0}, {"1,6", 2, 4},
+                          {"-0,5", 0, 0}, {"2", 2, 4},   {",5", 0, 0},   {"38,", 38, 76}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        const QStringList file{QStringLiteral("MERVALK"), QStringLiteral("%1;PRETO;38;R;TENIS;789123456780;4501237038;23;A;")
+                                                              .arg(QString::fromLatin1(c.quantity))};
+        const oracle::Demand f = oracle::model(Tipo::Frente, file).demands.value(0);
+        const oracle::Demand o = oracle::model(Tipo::Oculta, file).demands.value(0);
+        EXPECT_EQ(std::tuple(f.lo, f.hi, f.can), std::tuple(c.frente, c.frente, Can::Sure));
+        EXPECT_EQ(std::tuple(o.lo, o.hi, o.can), std::tuple(c.oculta, c.oculta, Can::Sure));
+    }
+    EXPECT_EQ(oracle::roundHalfEven(-1.5), -2);
+    EXPECT_EQ(oracle::roundHalfEven(-2.5), -2);
+    EXPECT_EQ(oracle::model(Tipo::Frente, {QStringLiteral("M"), QStringLiteral("-1,5;P;38;R;T;789123456780;4501237038;23;A;")})
+                  .demands[0]
+                  .can,
+              Can::Cannot);
+}
+
+// A carton printed over its whole range: each volume of the range prints the page of its own line
+// when that line's pack code can name a QR image, with that line's texts; every other line, and
+// every volume no line holds, is named; a range where nothing can print is refused.
+TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
+{
+    const QString head = QStringLiteral(
+        "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
+        "DEPARTAMENTO;INICIO PROMOCAO");
+    const auto line = [](const char* volume, const char* code, const char* department, const char* week) {
+        return QStringLiteral("24;01;4601105;FORN;MARROM;BOTA;%1;35 36;2 4;6;%2;CD;%3;2026;DIA DAS MÃES;%4;01/12/2026")
+            .arg(QString::fromLatin1(code), QString::fromLatin1(week), QString::fromLatin1(volume),
+                 QString::fromLatin1(department));
+    };
+    const oracle::Model m = oracle::model(
+        Tipo::Corrugado, {QStringLiteral("ORVENNA;PEDIDO 7100001"), head, line("01/04", "7891234600011", "MASCULINO", "33"),
+                          line("3/4", "7891234600035", "FEMININO", "34"), line("4/4", "", "MASCULINO", "33"),
+                          line("5/4", "7891234600059", "MASCULINO", "33"), line("1/3", "7891234600066", "MASCULINO", "33"),
+                          line("3/4", "7891234600073", "MASCULINO", "33")});
+    ASSERT_EQ(m.cartons.size(), 1);
+    const oracle::Carton& c = m.cartons[0];
+    EXPECT_EQ(std::tuple(c.hasRange, c.first, c.last, c.refused), std::tuple(true, 1, 4, false));
+    EXPECT_EQ(c.missing, QList<int>{2});
+    const Can want[] = {Can::Sure, Can::Sure, Can::Cannot, Can::Cannot, Can::Cannot, Can::Cannot};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(m.demands[i].can, want[i]) << m.demands[i].volumeText.toStdString() << " " << m.demands[i].why.toStdString();
+    EXPECT_EQ(m.demands[0].volumeText, QStringLiteral("01/04"));
+    const oracle::Demand::Page& second = m.demands[1].page;
+    EXPECT_EQ(second.department, QStringLiteral("FEMININO"));
+    EXPECT_EQ(second.week, QStringLiteral("Semana CD: 34/2026"));
+    EXPECT_EQ(second.destination, QStringLiteral("CD"));
+    EXPECT_EQ(second.campaign, (QStringList{"DIA", "DAS MÃES"}));
+    EXPECT_EQ(second.start, QStringLiteral("Início: 01/12/2026"));
+    EXPECT_EQ(std::tuple(second.grade1, second.grade2, second.total, second.supplier),
+              std::tuple(QStringLiteral("35 36"), QStringLiteral("2 4"), QStringLiteral("6"), QStringLiteral("FORN")));
+
+    // Only volume 2 of 3 is left in the range, and it has no usable code: nothing prints.
+    const oracle::Model refused = oracle::model(
+        Tipo::Corrugado, {QStringLiteral("ORVENNA"), head, line("2/3", "78912/34600011", "MASCULINO", "33"),
+                          line("4/3", "7891234600035", "MASCULINO", "33")});
+    ASSERT_EQ(refused.cartons.size(), 1);
+    EXPECT_TRUE(refused.cartons[0].refused);
+    EXPECT_TRUE(refused.demands[0].refused);
+    EXPECT_FALSE(refused.demands[1].refused);  // a volume past the total is named on its own
+    EXPECT_EQ(refused.demands[1].can, Can::Cannot);
 }
 
 TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
@@ -117,7 +190,7 @@ TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
     EXPECT_TRUE(m.departamento);
     EXPECT_EQ(m.demands[0].volume, 1);
     EXPECT_EQ(m.demands[0].volumes, 2);
-    for (const char* bad : {"3", "", "4/2", "A/B", "0/2"}) {
+    for (const char* bad : {"3", "", "4/2", "A/B", "1/32768"}) {
         seventeen[12] = QString::fromLatin1(bad);
         EXPECT_EQ(oracle::model(Tipo::Corrugado, {QStringLiteral("X"), QStringLiteral("DEPARTAMENTO"), seventeen.join(u';')})
                       .demands[0]
@@ -156,8 +229,23 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                     seen << QStringLiteral("non-ASCII item");
             if (d.why.contains(QStringLiteral("check digit")))
                 seen << QStringLiteral("wrong check digit");
-            if (d.lo != d.hi)
+            if (o.lines[d.line - 1].section(u';', 0, 0).contains(u','))
                 seen << QStringLiteral("fraction");
+            if (d.volumeText.startsWith(u'0'))
+                seen << QStringLiteral("volume with leading zeros");
+            for (const oracle::Demand& other : m.demands) {
+                if (other.item != d.item || other.line == d.line)
+                    continue;
+                const oracle::Demand::Page &a = d.page, &b = other.page;
+                const std::pair<const char*, bool> fields[] = {
+                    {"destination", a.destination != b.destination}, {"week", a.week != b.week},
+                    {"department", a.department != b.department},    {"supplier", a.supplier != b.supplier},
+                    {"grade lines", a.grade1 != b.grade1},           {"total", a.total != b.total},
+                    {"campaign", a.campaign != b.campaign},          {"promotion start", a.start != b.start}};
+                for (const auto& [field, differs] : fields)
+                    if (differs)
+                        seen << QStringLiteral("carton lines differing in ") + QString::fromLatin1(field);
+            }
             if (d.why == QStringLiteral("negative quantity"))
                 seen << QStringLiteral("negative");
             if (d.why.contains(QStringLiteral("past 32767")))
@@ -166,6 +254,13 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                 seen << QStringLiteral("blanks around key fields");
             keys << d.key;
         }
+        for (const oracle::Carton& c : m.cartons) {
+            for (int v : c.missing)
+                if (v > c.first && v < c.last)
+                    seen << QStringLiteral("volume missing inside the range");
+            if (c.refused)
+                seen << QStringLiteral("carton range where nothing can print");
+        }
     }
     for (const char* shape : {"Frente de Caixa", "Oculta", "Acessório", "Corrugado", "non-ASCII folder",
                               "Windows-1252 file name", "department header", "no department header", "carton of 13 fields",
@@ -173,7 +268,13 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "carton of 162 fields", "size of 1 characters", "size of 2 characters", "size of 3 characters",
                               "size of 4 characters", "size of 5 characters", "EAN of 8 characters", "EAN of 12 characters",
                               "EAN of 13 characters", "EAN of 14 characters", "non-ASCII item", "wrong check digit",
-                              "fraction", "negative", "past the limit", "blanks around key fields"})
+                              "fraction", "negative", "past the limit", "blanks around key fields",
+                              "volume with leading zeros", "volume missing inside the range",
+                              "carton range where nothing can print", "carton lines differing in destination",
+                              "carton lines differing in week", "carton lines differing in department",
+                              "carton lines differing in supplier", "carton lines differing in grade lines",
+                              "carton lines differing in total", "carton lines differing in campaign",
+                              "carton lines differing in promotion start"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
 }
 

@@ -28,6 +28,28 @@ QString Rng::digits(int n)
     return out;
 }
 
+QByteArray windows1252(const QString& text)
+{
+    // 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
+    static const char16_t high[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        char byte = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            byte = char(u);
+        else
+            for (int i = 0; i < 32; ++i)
+                if (high[i] != 0 && high[i] == u)
+                    byte = char(0x80 + i);
+        out += byte;
+    }
+    return out;
+}
+
 namespace {
 
 const QList<QString> kDescriptionWords{
@@ -307,33 +329,70 @@ void acessorio(Rng& r, OrderFile& o)
     }
 }
 
+// What a carton line prints on its page besides its codes and volume.
+struct CartonTexts {
+    QString supplier, destination, department, campaign, week, grade1, grade2, total, start;
+};
+
 // A carton line of the given number of fields, in a file with or without the department column.
 QString corrugadoLine(int fields, bool departamento, const QString& qte, const QString& master, const QString& colour,
-                      const QString& description, const QString& code, const QString& volume, const QString& supplier,
-                      const QString& destination, const QString& department, const QString& campaign)
+                      const QString& description, const QString& code, const QString& volume, const CartonTexts& t)
 {
-    const QString g1 = QStringLiteral("37 38 39 40"), g2 = QStringLiteral("2 4 4 2"), total = QStringLiteral("12");
-    const QString week = QStringLiteral("32"), suffix = QStringLiteral("2026");
-    QStringList f{qte, QStringLiteral("01"), master, supplier, colour, description, code};
+    const QString suffix = QStringLiteral("2026");
+    QStringList f{qte, QStringLiteral("01"), master, t.supplier, colour, description, code};
     switch (fields) {
-    case 13: f << g1 << g2 << total << week << destination << volume; break;
-    case 14: f << QStringLiteral("P24") << g1 << g2 << total << week << destination << volume; break;
-    case 15: f << g1 << g2 << total << week << destination << volume << suffix << QString(); break;
-    case 16: f << g1 << g2 << total << week << destination << volume << suffix << campaign << department; break;
+    case 13: f << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume; break;
+    case 14: f << QStringLiteral("P24") << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume; break;
+    case 15: f << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume << suffix << QString(); break;
+    case 16:
+        f << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume << suffix << t.campaign << t.department;
+        break;
     case 17:
         if (departamento)
-            f << g1 << g2 << total << week << destination << volume << suffix << campaign << department
-              << QStringLiteral("01/12/2026");
+            f << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume << suffix << t.campaign
+              << t.department << t.start;
         else
-            f << QString() << g1 << g2 << total << week << destination << volume << suffix << QString() << QString();
+            f << QString() << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume << suffix << QString()
+              << QString();
         break;
     default:  // 162
-        f << QString() << g1 << g2 << total << week << destination << volume << suffix;
+        f << QString() << t.grade1 << t.grade2 << t.total << t.week << t.destination << volume << suffix;
         while (f.size() < 162)
             f << QString();
         break;
     }
     return f.join(u';');
+}
+
+// A carton's texts; varied, each field drawn anew (a carton whose volume lines disagree).
+CartonTexts cartonTexts(Rng& r)
+{
+    CartonTexts t;
+    t.supplier = r.pick(kSuppliers);
+    t.destination = r.pick(kDestinations);
+    t.department = r.pick(kDepartments);
+    t.campaign = r.pick(kCampaigns);
+    t.week = QString::number(r.between(1, 52));
+    const int grid = r.below(3);
+    t.grade1 = QList<QString>{"37 38 39 40", "33 34 35", "39 40 41 42 43"}[grid];
+    t.grade2 = QList<QString>{"2 4 4 2", "4 4 4", "1 2 3 2 1"}[grid];
+    t.total = r.pick(QList<QString>{"12", "12", "9", "24", "1200"});
+    t.start = r.pick(QList<QString>{"", "01/12/2026", "15/01/2027"});
+    return t;
+}
+
+// A volume text "v/n" with the blanks and leading zeros exports give it.
+QString volumeText(Rng& r, int v, int volumes, int zeros)
+{
+    const int width = zeros == 3 ? 3 : zeros > 0 ? 2 : 0;
+    const QString a = QStringLiteral("%1").arg(v, width, 10, QChar(u'0'));
+    const QString b = zeros == 2 ? QString::number(volumes) : QStringLiteral("%1").arg(volumes, width, 10, QChar(u'0'));
+    if (r.chance(15))
+        return r.pick(QList<QString>{QString::number(v), QString(), QStringLiteral("%1/%2").arg(volumes + 2).arg(volumes),
+                                     QStringLiteral("A/B")});
+    if (r.chance(20))
+        return QStringLiteral(" %1 / %2 ").arg(a, b);
+    return a + u'/' + b;
 }
 
 void corrugado(Rng& r, OrderFile& o)
@@ -358,47 +417,47 @@ void corrugado(Rng& r, OrderFile& o)
         QString description = words(r, kDescriptionWords, r.between(1, 4));
         if (r.chance(15))
             description.clear();
-        const QString supplier = r.pick(kSuppliers), destination = r.pick(kDestinations);
-        const QString campaign = r.pick(kCampaigns);
+        const CartonTexts carton = cartonTexts(r);
+        // Now and then the volume lines of one carton disagree in what their pages print.
+        const bool varied = r.chance(250);
         const int volumes = r.pick(QList<int>{1, 2, 3, 3, 4, 5, 12});
         // A 13-field carton without the department column is keyed by its pre-pack code, which its
         // volumes share.
         const bool shared = fields == 13 && r.chance(700);
         const QString sharedCode = eans.good13();
-        const int padded = r.chance(150) ? 2 : 0;
+        // Leading zeros: none, both numbers to two digits ("01/12"), the volume alone ("01/3"), three digits.
+        const int k = r.below(100);
+        const int zeros = k < 70 ? 0 : k < 85 ? 1 : k < 93 ? 2 : 3;
+        // A volume the order lacks: now and then any, and in some cartons one inside the range.
+        const int hole = volumes > 2 && r.chance(200) ? r.between(2, volumes - 1) : 0;
         for (int v = 1; v <= volumes; ++v) {
-            if (volumes > 2 && r.chance(30))
-                continue;  // a volume the order lacks
+            if (v == hole || (volumes > 2 && r.chance(30)))
+                continue;
             QString code = shared ? sharedCode : eans.good13();
-            const int k = r.below(1000);
-            if (k < 20)
+            const int kind = r.below(1000);
+            if (kind < 20)
                 code.clear();
-            else if (k < 30)
+            else if (kind < 30)
                 code = code.left(6) + u'/' + code.mid(6);
-            else if (k < 60)
+            else if (kind < 60)
                 code = QStringLiteral("4740001-Ç%1").arg(v);
-            else if (k < 90)
+            else if (kind < 90)
                 code = u' ' + code + u' ';
-            QString volume = QStringLiteral("%1/%2").arg(v, padded, 10, QChar(u'0')).arg(volumes, padded, 10, QChar(u'0'));
-            if (r.chance(15))
-                volume = r.pick(QList<QString>{QStringLiteral("%1").arg(v), QString(), QStringLiteral("%1/%2").arg(volumes + 2).arg(volumes),
-                                               QStringLiteral("A/B")});
-            else if (r.chance(20))
-                volume = QStringLiteral(" %1 / %2 ").arg(v).arg(volumes);
+            const QString volume = volumeText(r, v, volumes, zeros);
             QString lineColour = colour;
             if (r.chance(80))
                 lineColour += u' ';
-            const QString department = r.pick(kDepartments);
+            CartonTexts texts = varied ? cartonTexts(r) : carton;
+            texts.department = r.pick(kDepartments);
             const QString qte = pad(r, QStringLiteral("24"), 20);
             const QString codigo = pad(r, master, 30);
             const QString cor = pad(r, lineColour, 30);
             const QString descricao = pad(r, doubleBlanks(r, description), 30);
-            const QString line = corrugadoLine(fields, departamento, qte, codigo, cor, descricao, code, volume, supplier,
-                                               destination, department, campaign);
+            const QString line = corrugadoLine(fields, departamento, qte, codigo, cor, descricao, code, volume, texts);
             data << line;
             if (r.chance(40))  // the volume again with another code
                 data << corrugadoLine(fields, departamento, QStringLiteral("24"), master, colour, description,
-                                      eans.good13(), volume, supplier, destination, department, campaign);
+                                      eans.good13(), volume, texts);
             if (r.chance(20))
                 data << line;
         }

@@ -49,6 +49,11 @@ struct OrderFile {
     QString text() const { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
 };
 
+// Text as Windows-1252 bytes, as the workstations write order files and name them: encoded here,
+// not by the program's own encoder, so a fault there cannot hide in both. A character the code
+// page lacks becomes "?".
+QByteArray windows1252(const QString& text);
+
 // The order of a seed; its label type also comes from the seed.
 OrderFile generate(uint64_t seed, const Settings& settings = {});
 

@@ -1,7 +1,6 @@
 #include "tests/generative/orderrun.h"
 
 #include "orders/handlers.h"
-#include "platform/codepage.h"
 #include "platform/qtprinter.h"
 #include "tests/common/labelpdf.h"
 #include "tests/common/pdftools.h"
@@ -12,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <map>
@@ -54,9 +54,52 @@ struct Printed {
     double origin = 0;           // product: the label's left edge by its symbol
     QString qr;                  // carton: the code the painted QR image was made for
     QString code;                // carton: the pack code printed under it
-    int volume = -1;             // carton: the volume it says it is
+    QString volume;              // carton: the volume text it prints after "Volume: "
+    std::map<QString, QStringList> rows;  // carton: the texts of each row, blanks around dropped
     QString where;               // page and column, for the report
 };
+
+// The rows of the carton label, by how far below the "Pedido:" caption they print (mm).
+struct CartonRow {
+    const char* name;
+    double below;
+};
+constexpr CartonRow kCartonRows[] = {
+    {"destination", -14.6}, {"campaign", 1.9},   {"order number", 6.2}, {"campaign", 8.4},
+    {"campaign", 11.9},     {"week", 15.1},      {"department", 21.4},  {"start", 22.4},
+    {"supplier", 33.9},     {"caption", 46},     {"master", 51.7},      {"colour", 52.2},
+    {"caption", 61.4},      {"description", 68.2}, {"grade 1", 78.4},   {"grade 2", 87.4},
+    {"total", 93.7},        {"total", 97.8},     {"caption", 103.4},    {"volume and code", 113.4},
+};
+
+// Reads a carton page's texts into its rows; a text at no row's height goes under "elsewhere".
+void readCartonRows(Printed& l)
+{
+    const Op* caption = nullptr;
+    for (const Op& op : l.texts)
+        if (op.text == QStringLiteral("Pedido:"))
+            caption = &op;
+    for (const Op& op : l.texts) {
+        if (&op == caption)
+            continue;
+        const QString text = oracle::trimBlanks(op.text);
+        if (text.isEmpty())
+            continue;
+        QString row = QStringLiteral("elsewhere");
+        for (const CartonRow& r : kCartonRows)
+            if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
+                row = QString::fromLatin1(r.name);
+        if (row == QStringLiteral("volume and code")) {
+            if (text.startsWith(QStringLiteral("Volume: ")))
+                l.volume = oracle::trimBlanks(text.mid(8));
+            else
+                l.code = text;
+            continue;
+        }
+        if (row != QStringLiteral("caption"))
+            l.rows[row] << text;
+    }
+}
 
 struct Entry {
     int index = 0;               // its place in "Produto"
@@ -74,7 +117,7 @@ QString describe(const Demand& d, Tipo t)
 {
     QString s = QStringLiteral("line %1 [%2]").arg(d.line).arg(d.item.join(QStringLiteral(" | ")));
     if (t == Tipo::Corrugado)
-        s += QStringLiteral(" volume %1/%2 pack \"%3\"").arg(d.volume).arg(d.volumes).arg(d.pack);
+        s += QStringLiteral(" volume \"%1\" pack \"%2\"").arg(d.volumeText, d.pack);
     else
         s += QStringLiteral(" size \"%1\" EAN \"%2\" master \"%3\"").arg(d.size, d.eanText, d.master);
     s += QStringLiteral(" asks %1").arg(d.lo == d.hi ? QString::number(d.hi) : QStringLiteral("%1-%2").arg(d.lo).arg(d.hi));
@@ -105,7 +148,6 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
             Printed l;
             l.entry = entry;
             l.where = QStringLiteral("page %1").arg(p + 1);
-            bool afterVolume = false;
             for (const Op& op : ops) {
                 if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
                     QString name = FileSystem::nameText(op.file.section(u'/', -1));
@@ -113,22 +155,14 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                         name.chop(4);
                     l.qr = name;
                 }
-                if (op.kind != RecordingPrinter::Kind::Text)
-                    continue;
-                l.texts << op;
-                if (afterVolume && l.code.isNull()) {
-                    l.code = op.text;
-                    afterVolume = false;
-                }
-                if (op.text.startsWith(QStringLiteral("Volume: "))) {
-                    static const QRegularExpression number(QStringLiteral("^Volume: (\\d+)/"));
-                    const auto m = number.match(op.text);
-                    l.volume = m.hasMatch() ? m.captured(1).toInt() : -1;
-                    afterVolume = true;
-                }
+                if (op.kind == RecordingPrinter::Kind::Text)
+                    l.texts << op;
             }
+            readCartonRows(l);
             if (l.code.isNull())
                 l.code = QStringLiteral("");
+            if (l.volume.isNull())
+                l.volume = QStringLiteral("");
             out << l;
             continue;
         }
@@ -201,55 +235,116 @@ QString joined(const Printed& l)
     return noBlanks(s);
 }
 
-// Whether a message names a line: its line number, its size or its item, its volume.
-bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfItsItem)
+// What a message tells of the lines: a refusal of the whole run, a list of labels left out (one
+// per line of the list, each naming one label), or any other message.
+bool isRefusal(const QString& message)
+{
+    return message.contains(QStringLiteral("Nenhuma etiqueta foi impressa")) ||
+           oracle::trimBlanks(message) == QStringLiteral("Código Inválido");
+}
+
+constexpr QStringView kLeftOut = u"Etiquetas não impressas:";
+
+// The volume a line of a list of labels left out names ("volume 01/12, código \"X\": ..."), and
+// the code when it names one.
+bool namedVolume(const QString& line, QString& volume, QString& code)
+{
+    static const QRegularExpression re(QStringLiteral("^volume (.*?)(?:, código \"([^\"]*)\")?: "));
+    const auto m = re.match(line);
+    if (!m.hasMatch())
+        return false;
+    volume = m.captured(1);
+    code = m.captured(2);
+    return true;
+}
+
+// Whether a message (or one line of a list of labels left out) names a line: its line number,
+// its size, its item, its volume text and code. A refusal of the whole run tells of the lines the
+// model says it refuses, and of no other.
+bool namesLine(const QString& message, const Demand& d, Tipo tipo, bool runOfItsItem, bool pastTheGrid = true)
 {
     const QRegularExpression lineNo(QStringLiteral("\\blinha %1\\b").arg(d.line));
     if (lineNo.match(message).hasMatch())
         return true;
     if (!runOfItsItem)
         return false;
-    // The volumes a carton message names ("O volume 3/4 ...", "Os volumes 2/3 e 3/3 ...").
-    static const QRegularExpression volumeWord(QStringLiteral("[Vv]olumes?\\s+\\d"));
-    static const QRegularExpression volumeNumber(QStringLiteral("\\b(\\d+)\\s*/\\s*\\d+"));
-    const bool namesVolumes = tipo == Tipo::Corrugado && volumeWord.match(message).hasMatch();
-    // A refusal of the whole run names every line of the item, unless it names the volumes it is about.
-    if ((message.contains(QStringLiteral("Nenhuma etiqueta foi impressa")) && !namesVolumes) ||
-        oracle::trimBlanks(message) == QStringLiteral("Código Inválido") ||
-        message.contains(QStringLiteral("fora da grade")))
-        return true;
+    if (isRefusal(message))
+        return d.refused;
+    if (message.contains(QStringLiteral("fora da grade"))) {
+        // "...: tamanho 38, 39, (em branco) e mais 2.": the lines after the grid's 14 cells.
+        if (!pastTheGrid)
+            return false;
+        QString list = message.section(QStringLiteral(": tamanho "), 1);
+        if (list.endsWith(u'.'))
+            list.chop(1);
+        if (list.contains(QStringLiteral(" e mais ")))
+            return true;  // not every size is listed
+        const QString size = oracle::trimBlanks(d.size);
+        return list.split(QStringLiteral(", ")).contains(size.isEmpty() ? QStringLiteral("(em branco)") : size);
+    }
+    static const QRegularExpression anyLine(QStringLiteral("\\blinha \\d+\\b"));
     for (const QString& line : message.split(u'\n')) {
+        // A line that gives a line number names that line alone.
+        if (anyLine.match(line).hasMatch())
+            continue;
         bool named = false;
+        QString volume, code;
         if (tipo == Tipo::Corrugado) {
-            // By its number, or by the text the line holds when that gives no number.
-            if (d.volume > 0 && volumeWord.match(line).hasMatch())
-                for (auto it = volumeNumber.globalMatch(line); it.hasNext() && !named;)
-                    named = it.next().captured(1).toInt() == d.volume;
-            named = named || line.contains(QStringLiteral("volume ") + d.volumeText) ||
-                    line.contains(u'"' + d.volumeText + u'"');
-        } else if (tipo == Tipo::Acessorio) {
-            named = line.contains(QStringLiteral("item ") + d.master);
-        } else {
-            const QString size = oracle::trimBlanks(d.size);
-            named = QRegularExpression(QStringLiteral("tamanho\\s+%1\\s*[,:]").arg(QRegularExpression::escape(size)))
-                        .match(line)
-                        .hasMatch() ||
-                    (size.isEmpty() && line.contains(QStringLiteral("tamanho (em branco)")));
+            // The volume text whole, as the line holds it.
+            if (!namedVolume(line, volume, code))
+                continue;
+            named = volume == (d.volumeText.isEmpty() ? QStringLiteral("(em branco)") : d.volumeText);
+            if (named && !code.isNull() && code != d.pack)
+                named = false;
+            if (named)
+                return true;
+            continue;
         }
+        const QString size = oracle::trimBlanks(d.size);
+        const bool itsSize =
+            QRegularExpression(QStringLiteral("tamanho\\s+%1\\s*[,:]").arg(QRegularExpression::escape(size))).match(line).hasMatch() ||
+            (size.isEmpty() && line.contains(QStringLiteral("tamanho (em branco)")));
+        if (tipo == Tipo::Acessorio)  // by its item, and by its size when the line gives one
+            named = line.contains(QStringLiteral("item ") + d.master) && (!line.contains(QStringLiteral("tamanho ")) || itsSize);
+        else
+            named = itsSize;
         if (!named)
             continue;
         // A line that names a code names the line of that code only.
-        static const QRegularExpression code(QStringLiteral("código \"([^\"]*)\""));
-        const auto m = code.match(line);
+        static const QRegularExpression codeRe(QStringLiteral("código \"([^\"]*)\""));
+        const auto m = codeRe.match(line);
         if (!m.hasMatch())
             return true;
         const QString c = oracle::trimBlanks(m.captured(1));
         // The code as the line holds it, or with the check digit a 12-character code was given.
-        if (c == d.eanText || c == d.ean || c == d.pack ||
-            (d.eanText.size() == 12 && c.size() == 13 && c.startsWith(d.eanText)))
+        if (c == d.eanText || c == d.ean || (d.eanText.size() == 12 && c.size() == 13 && c.startsWith(d.eanText)))
             return true;
     }
     return false;
+}
+
+// One thing a message tells: a whole message, or one line of a list of labels left out, which
+// names one label and is used up by it.
+struct Naming {
+    QString text;
+    int entry = -1;  // the entry whose choosing or printing told it; -1 the load
+    bool single = false;
+    bool used = false;
+};
+
+QVector<Naming> namingsOf(const QStringList& messages, int entry)
+{
+    QVector<Naming> out;
+    for (const QString& m : messages) {
+        if (!m.startsWith(kLeftOut)) {
+            out << Naming{m, entry, false};
+            continue;
+        }
+        const QStringList lines = m.split(u'\n');
+        for (int i = 1; i < lines.size(); ++i)
+            out << Naming{lines[i], entry, true};
+    }
+    return out;
 }
 
 // Writes the order file into its folder under the program folder and points the window there.
@@ -259,10 +354,11 @@ void placeOrder(TestWorkstation& tw, const OrderFile& order)
     QDir().mkpath(folder);
     if (order.rawName) {
         const QByteArray name = (order.folder.isEmpty() ? QByteArray() : QFile::encodeName(order.folder) + '/') +
-                                cp1252::encode(order.fileName);
-        tw.writeRawName(name, cp1252::encode(order.text()));
+                                windows1252(order.fileName);
+        tw.writeRawName(name, windows1252(order.text()));
     } else {
-        tw.write((order.folder.isEmpty() ? QString() : order.folder + u'/') + order.fileName, order.text());
+        tw.writeBytes((order.folder.isEmpty() ? QString() : order.folder + u'/') + order.fileName,
+                      windows1252(order.text()));
     }
     tw.form.lblpath.caption = folder;
 }
@@ -382,23 +478,72 @@ Outcome run(const OrderFile& order)
     if (!d.standard.documents().empty())
         out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"), {}};
 
-    // Every demand named by some message?
+    // Which lines the messages name. A whole message names every line it tells of; each line of a
+    // list of labels left out names one label, a line that cannot print before one that could.
+    QVector<Naming> namings = namingsOf(loadMessages, -1);
+    for (int i = 0; i < entries.size(); ++i)
+        namings += namingsOf(entries[i].itemMessages + entries[i].refusedRange + entries[i].runMessages, i);
+    auto ofItsItem = [&](const Naming& n, const Demand& dm) {
+        return n.entry < 0 ? !entries.isEmpty() && compatible(entries[0], dm) : compatible(entries[n.entry], dm);
+    };
     QVector<bool> named(model.demands.size(), false);
-    for (int k = 0; k < model.demands.size(); ++k) {
+    QVector<int> place(model.demands.size(), 0);  // its place among its item's lines
+    for (int k = 0; k < model.demands.size(); ++k)
+        for (int j = 0; j < k; ++j)
+            place[k] += model.demands[j].item == model.demands[k].item ? 1 : 0;
+    for (int k = 0; k < model.demands.size(); ++k)
+        for (const Naming& n : namings)
+            named[k] = named[k] || (!n.single && namesLine(n.text, model.demands[k], tipo, ofItsItem(n, model.demands[k]),
+                                                            place[k] >= 14));
+    // A line of a list goes to a line that cannot print first; to one that could once the pages
+    // are known, one whose labels are missing first.
+    auto nameBy = [&](int k) {
         const Demand& dm = model.demands[k];
-        for (const QString& m : loadMessages)
-            named[k] = named[k] || namesLine(m, dm, tipo, !entries.isEmpty() && compatible(entries[0], dm));
-        for (const Entry& e : entries) {
-            const bool its = compatible(e, dm);
-            for (const QString& m : e.itemMessages + e.runMessages)
-                named[k] = named[k] || namesLine(m, dm, tipo, its);
+        for (Naming& n : namings)
+            if (n.single && !n.used && namesLine(n.text, dm, tipo, ofItsItem(n, dm))) {
+                n.used = named[k] = true;
+                return;
+            }
+    };
+    for (int k = 0; k < model.demands.size(); ++k)
+        if (!named[k] && model.demands[k].can == Can::Cannot && model.demands[k].lo > 0)
+            nameBy(k);
+    // A carton volume of the range that no line holds is named on its own; a range with a volume
+    // that can print is not refused, even when the volumes then print one at a time.
+    for (const oracle::Carton& c : model.cartons) {
+        for (const Entry& e : entries)
+            if (e.parts == c.item && !e.refusedRange.isEmpty() && !c.refused)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": range refused though a volume of it can print"),
+                                        QStringLiteral("entry \"%1\" volumes %2 to %3: %4")
+                                            .arg(e.text)
+                                            .arg(c.first)
+                                            .arg(c.last)
+                                            .arg(e.refusedRange.join(QStringLiteral(" || ")))};
+        if (c.refused)
+            continue;
+        for (const int v : c.missing) {
+            bool told = false;
+            for (Naming& n : namings) {
+                QString volume, code;
+                int a = 0, b = 0;
+                if (told || !n.single || n.used || n.entry < 0 || entries[n.entry].parts != c.item ||
+                    !namedVolume(n.text, volume, code) || !oracle::volumeOf(volume, a, b) || a != v || b != c.last)
+                    continue;
+                n.used = told = true;
+            }
+            if (!told)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": volume of the range neither printed nor named"),
+                                        QStringLiteral("volume %1 of %2 of [%3], which no line holds")
+                                            .arg(v)
+                                            .arg(c.last)
+                                            .arg(c.item.join(QStringLiteral(" | ")))};
         }
     }
 
     // Pools: the lines whose labels cannot be told apart (one item, the same codes).
     auto signature = [&](const Demand& dm) {
         if (carton)
-            return dm.item.join(u'|') + u'#' + QString::number(dm.volume) + u'|' + dm.pack;
+            return dm.item.join(u'|') + u'#' + dm.volumeText + u'|' + dm.pack;
         if (dm.ean.isEmpty())
             return QStringLiteral("#line %1").arg(dm.line);
         return dm.item.join(u'|') + u'#' + dm.ean + u'|' + dm.master + u'|' +
@@ -421,7 +566,7 @@ Outcome run(const OrderFile& order)
                     continue;
                 int score = 0;
                 if (carton) {
-                    if (dm.volume != l.volume || dm.pack != l.code)
+                    if (dm.volumeText != l.volume || dm.pack != l.code)
                         continue;
                     score = 1;
                 } else {
@@ -445,7 +590,7 @@ Outcome run(const OrderFile& order)
                 // Nobody asked for this label under this item: say whose codes it carries.
                 QString kind, detail;
                 for (const Demand& dm : model.demands) {
-                    const bool same = carton ? (dm.volume == l.volume && dm.pack == l.code) : (!dm.ean.isEmpty() && dm.ean == l.barcode);
+                    const bool same = carton ? (dm.volumeText == l.volume && dm.pack == l.code) : (!dm.ean.isEmpty() && dm.ean == l.barcode);
                     if (same && kind.isEmpty()) {
                         kind = QStringLiteral("label printed under another item");
                         detail = QStringLiteral("%1 belongs to %2").arg(where, describe(dm, tipo));
@@ -455,15 +600,15 @@ Outcome run(const OrderFile& order)
                     for (const Demand& dm : model.demands) {
                         if (!compatible(e, dm))
                             continue;
-                        const bool sameSlot = carton ? dm.volume == l.volume
+                        const bool sameSlot = carton ? dm.pack == l.code
                                                      : (tipo == Tipo::Acessorio ||
                                                         sizeTexts(l).contains(oracle::trimBlanks(dm.size)) ||
                                                         sizeTexts(l).contains(dm.size));
                         if (sameSlot) {
-                            kind = carton ? QStringLiteral("page carries another line's pack code")
+                            kind = carton ? QStringLiteral("page prints another volume text than its line")
                                           : QStringLiteral("label carries another line's EAN");
                             detail = QStringLiteral("%1 printed %2 for %3")
-                                         .arg(where, carton ? QStringLiteral("\"%1\"").arg(l.code) : l.barcode,
+                                         .arg(where, carton ? QStringLiteral("\"Volume: %1\"").arg(l.volume) : l.barcode,
                                               describe(dm, tipo));
                             break;
                         }
@@ -471,7 +616,7 @@ Outcome run(const OrderFile& order)
                 }
                 if (kind.isEmpty()) {
                     kind = QStringLiteral("label no line asked for");
-                    detail = where + (carton ? QStringLiteral(" volume %1 code \"%2\"").arg(l.volume).arg(l.code)
+                    detail = where + (carton ? QStringLiteral(" volume \"%1\" code \"%2\"").arg(l.volume, l.code)
                                              : QStringLiteral(" EAN ") + l.barcode);
                 }
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": ") + kind, detail};
@@ -487,14 +632,33 @@ Outcome run(const OrderFile& order)
                 if (l.qr != l.code)
                     fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
                          QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
-                if (!hasText(l, dm.master))
-                    fail(QStringLiteral("page does not show its master code"), joined(l));
-                if (!dm.colour.isEmpty() && !hasText(l, dm.colour))
-                    fail(QStringLiteral("colour missing"), joined(l));
-                if (!dm.description.isEmpty() && !hasText(l, oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))))
-                    fail(QStringLiteral("description missing"), joined(l));
-                if (!hasText(l, order.numero))
-                    fail(QStringLiteral("order number missing"), joined(l));
+                // Every text the page prints from its line, whole, in its own row.
+                auto expect = [&](const char* row, const QStringList& want) {
+                    const QString name = QString::fromLatin1(row);
+                    const QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
+                    if (got != want)
+                        fail(QStringLiteral("page prints another %1 than its line's").arg(name),
+                             QStringLiteral("\"%1\" where the line gives \"%2\"")
+                                 .arg(got.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
+                };
+                auto one = [](const QString& text) { return text.isEmpty() ? QStringList() : QStringList{text}; };
+                const Demand::Page& page = dm.page;
+                expect("destination", one(page.destination));
+                expect("order number", one(oracle::trimBlanks(order.numero)));
+                expect("week", one(page.week));
+                expect("department", one(page.department));
+                expect("campaign", page.campaign);
+                expect("start", one(page.start));
+                expect("supplier", one(page.supplier));
+                expect("master", one(dm.master));
+                expect("colour", one(dm.colour));
+                expect("description", one(oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))));
+                expect("grade 1", one(page.grade1));
+                expect("grade 2", one(page.grade2));
+                expect("total", one(page.total));
+                if (l.rows.count(QStringLiteral("elsewhere")))
+                    fail(QStringLiteral("page prints a text at no row of the label"),
+                         l.rows.at(QStringLiteral("elsewhere")).join(QStringLiteral(" / ")));
                 continue;
             }
             // The digits under the symbol: its 13, or (the layouts print what the line holds) its
@@ -532,6 +696,21 @@ Outcome run(const OrderFile& order)
         }
     }
 
+    for (const bool missingOnly : {true, false})
+        for (int k = 0; k < model.demands.size(); ++k) {
+            const Demand& dm = model.demands[k];
+            if (named[k] || dm.can == Can::Cannot)
+                continue;
+            if (missingOnly) {
+                qint64 want = 0;
+                for (int j : pools[signature(dm)])
+                    want += !named[j] && model.demands[j].can != Can::Cannot ? model.demands[j].lo : 0;
+                if (printedIn[signature(dm)] >= want)
+                    continue;
+            }
+            nameBy(k);
+        }
+
     // Why a pool printed too few or too many, as far as the order's shape and the messages tell.
     auto why = [&](const Demand& first) {
         QStringList hints;
@@ -541,6 +720,7 @@ Outcome run(const OrderFile& order)
             QStringList told;
             for (const QString& m : e.runMessages)
                 told << oracle::trimBlanks(m.left(60));
+            told.removeDuplicates();
             if (!told.join(QString()).contains(u'\n'))
                 hints << QStringLiteral("told only \"%1\"").arg(told.join(QStringLiteral("\", \"")));
         }
@@ -590,30 +770,35 @@ Outcome run(const OrderFile& order)
         return hints.isEmpty() ? QString() : QStringLiteral(" [") + hints.join(QStringLiteral(", ")) + QStringLiteral("]");
     };
 
-    // Per pool: printed plus named equals asked.
+    // Per pool: what prints is what its lines that are not named ask for, no more, no less.
     for (const auto& [sig, members] : pools) {
-        qint64 lo = 0, hi = 0, namedLo = 0;
-        bool anyNamed = false, anyPrintable = false;
+        qint64 lo = 0, namedLo = 0;
+        bool anyNamed = false;
         for (int k : members) {
             const Demand& dm = model.demands[k];
             if (dm.can == Can::Cannot)
                 continue;
-            anyPrintable = true;
             if (named[k]) {
                 anyNamed = true;
                 namedLo += dm.lo;
             } else {
                 lo += dm.lo;
             }
-            hi += dm.hi;
         }
-        if (carton && anyPrintable) {  // the same volume and code twice is one carton label
-            lo = lo > 0 ? 1 : 0;
-            hi = members.size();
-        }
+        const qint64 hi = lo;
         const qint64 printed = printedIn[sig];
         const Demand& first = model.demands[members.front()];
-        if (printed > hi) {
+        if (printed > hi && anyNamed && printed <= hi + namedLo) {
+            QStringList lines;
+            for (int k : members)
+                if (named[k])
+                    lines << describe(model.demands[k], tipo);
+            out.failures << Finding{familyName(tipo) + QStringLiteral(": line both printed and named"),
+                                    QStringLiteral("%1 printed, %2 asked by the lines not named; named: %3")
+                                        .arg(printed)
+                                        .arg(hi)
+                                        .arg(lines.join(QStringLiteral("; ")))};
+        } else if (printed > hi) {
             int under = 0;
             for (const Entry& e : entries)
                 under += compatible(e, first) ? 1 : 0;
@@ -640,10 +825,13 @@ Outcome run(const OrderFile& order)
         }
         if (anyNamed && printed < lo + namedLo) {
             out.named += lo + namedLo - printed;
+            // A carton volume with its line and a usable code prints: naming it instead is a fault.
             for (int k : members)
-                if (named[k] && model.demands[k].can == Can::Sure)
-                    out.notes << Finding{familyName(tipo) + QStringLiteral(": printable line named instead of printed"),
-                                         describe(model.demands[k], tipo)};
+                if (named[k] && model.demands[k].can == Can::Sure) {
+                    const Finding f{familyName(tipo) + QStringLiteral(": printable line named instead of printed"),
+                                    describe(model.demands[k], tipo)};
+                    (carton ? out.failures : out.notes) << f;
+                }
         }
     }
 
