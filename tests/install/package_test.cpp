@@ -69,12 +69,15 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
                                 "fonts-crosextra-carlito", "adduser"})
         EXPECT_TRUE(depends.contains(QLatin1String(package))) << package << " is not in: " << output.toStdString();
 
-    // lintian finds no error, and every warning it gives is one the development guide explains.
+    // lintian finds no error, and every warning it gives is one the development guide's section on
+    // the package explains.
     const int lintian = installed::runCommand(
         QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb}, &output, 600000);
     ASSERT_NE(lintian, -1) << "lintian did not run (apt-get install lintian): " << output.toStdString();
-    const QString guide = readText(QStringLiteral(ETIQUETAS_SOURCE_DIR "/docs/development.md"));
-    ASSERT_FALSE(guide.isEmpty());
+    const QString guide = readText(QStringLiteral(ETIQUETAS_SOURCE_DIR "/docs/development.md"))
+                              .section(QStringLiteral("\n### The Debian package\n"), 1)
+                              .section(QStringLiteral("\n#"), 0, 0);
+    ASSERT_FALSE(guide.isEmpty()) << "no section \"The Debian package\" in docs/development.md";
     for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
         EXPECT_FALSE(line.startsWith(QStringLiteral("E: "))) << line.toStdString();
         const QString tag = QRegularExpression(QStringLiteral("^W: [^:]+: (\\S+)")).match(line).captured(1);
