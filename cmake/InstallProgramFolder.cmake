@@ -1,15 +1,13 @@
-# Runs at install time (see Install.cmake): the demo files, the folders the program writes into,
-# the link in bin and the desktop entry, which names the installed prefix.
+# Runs at install time (see Install.cmake): the demo files and the folders the program writes into.
 
 # The prefix as the installed program will see it; DESTDIR only moves where the files go.
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
-set(folder "${prefix}/${ETIQUETAS_INSTALL_FOLDER}")
 set(root "$ENV{DESTDIR}${prefix}")
 
 message(STATUS "Laying out the program folder: ${root}/${ETIQUETAS_INSTALL_FOLDER}")
 set(SRC "${ETIQUETAS_SOURCE_DIR}/demo")
 set(DST "${root}/${ETIQUETAS_INSTALL_FOLDER}")
-set(FOLDER "${folder}")
+set(FOLDER "${prefix}/${ETIQUETAS_INSTALL_FOLDER}")
 set(JAVA_DIR "${ETIQUETAS_JAVA_DIR}")
 include("${ETIQUETAS_SOURCE_DIR}/cmake/CopyDemo.cmake")
 # Made now, so that an administrator's permissions on the folder cover them from the start: the
@@ -17,19 +15,3 @@ include("${ETIQUETAS_SOURCE_DIR}/cmake/CopyDemo.cmake")
 foreach(made tmp impressos imagens)
   file(MAKE_DIRECTORY "${DST}/${made}")
 endforeach()
-
-message(STATUS "Installing: ${root}/bin/etiquetas -> ../${ETIQUETAS_INSTALL_FOLDER}/etiquetas")
-file(MAKE_DIRECTORY "${root}/bin")
-file(CREATE_LINK "../${ETIQUETAS_INSTALL_FOLDER}/etiquetas" "${root}/bin/etiquetas" SYMBOLIC)
-
-# The command, quoted as the desktop entry format asks of a path with blanks or its reserved
-# signs, and then escaped as every string value of the file is.
-set(command "${prefix}/bin/etiquetas")
-if(command MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
-  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" command "${command}")
-  set(command "\"${command}\"")
-endif()
-string(REPLACE "\\" "\\\\" ETIQUETAS_EXEC "${command}")
-string(REPLACE "%" "%%" ETIQUETAS_EXEC "${ETIQUETAS_EXEC}")
-message(STATUS "Installing: ${root}/share/applications/etiquetas.desktop")
-configure_file("${ETIQUETAS_SOURCE_DIR}/app/etiquetas.desktop.in" "${root}/share/applications/etiquetas.desktop" @ONLY)

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draws the window's two design pictures: the customer logo (217 x 163) and the 16 x 16 printer
-icon. Run it from this folder to make logo.png and printer.png again; plain Python, no libraries."""
+icon, and the printer as the menu entry's icon at the sizes menus ask for (icons/etiquetas-N.png,
+transparent around it, and icons/etiquetas.svg). Run it from this folder to make them again; plain
+Python, no libraries."""
+import os
 import struct
 import zlib
 
@@ -46,7 +49,11 @@ class Canvas:
             x += 6 * scale
 
     def png(self, path):
-        raw = b"".join(b"\x00" + b"".join(struct.pack("BBB", *c) for c in row) for row in self.px)
+        # A canvas begun without a colour is transparent where nothing was drawn: RGBA.
+        alpha = any(c is None for row in self.px for c in row)
+        pixel = (lambda c: (0, 0, 0, 0) if c is None else c + (255,)) if alpha else (lambda c: c)
+        fmt = "BBBB" if alpha else "BBB"
+        raw = b"".join(b"\x00" + b"".join(struct.pack(fmt, *pixel(c)) for c in row) for row in self.px)
 
         def chunk(kind, data):
             return (struct.pack(">I", len(data)) + kind + data
@@ -54,7 +61,7 @@ class Canvas:
 
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6 if alpha else 2, 0, 0, 0)))
             f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
             f.write(chunk(b"IEND", b""))
 
@@ -83,21 +90,48 @@ def logo():
     c.png("logo.png")
 
 
+# The printer on a 16 x 16 grid, drawn in order: paper, the body, its light, the slot, the page.
+PRINTER = [
+    (4, 1, 8, 5, WHITE),
+    (4, 1, 8, 1, GREY),
+    (4, 1, 1, 5, GREY),
+    (11, 1, 1, 5, GREY),
+    (1, 6, 14, 6, NAVY),
+    (12, 7, 2, 1, GOLD),
+    (3, 10, 10, 1, (10, 20, 50)),
+    (4, 11, 8, 4, WHITE),
+    (4, 14, 8, 1, GREY),
+    (5, 12, 6, 1, GREY),
+]
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+
 def printer():
     c = Canvas(16, 16, WHITE)
-    c.rect(4, 1, 8, 5, WHITE)
-    c.rect(4, 1, 8, 1, GREY)
-    c.rect(4, 1, 1, 5, GREY)
-    c.rect(11, 1, 1, 5, GREY)
-    c.rect(1, 6, 14, 6, NAVY)
-    c.rect(12, 7, 2, 1, GOLD)
-    c.rect(3, 10, 10, 1, (10, 20, 50))
-    c.rect(4, 11, 8, 4, WHITE)
-    c.rect(4, 14, 8, 1, GREY)
-    c.rect(5, 12, 6, 1, GREY)
+    for x, y, w, h, colour in PRINTER:
+        c.rect(x, y, w, h, colour)
     c.png("printer.png")
+
+
+def icons():
+    os.makedirs("icons", exist_ok=True)
+    for n in ICON_SIZES:
+        c = Canvas(n, n, None)
+        # Edges rounded to whole pixels, so every size stays sharp.
+        at = lambda v: round(v * n / 16)
+        for x, y, w, h, colour in PRINTER:
+            c.rect(at(x), at(y), at(x + w) - at(x), at(y + h) - at(y), colour)
+        c.png("icons/etiquetas-%d.png" % n)
+    with open("icons/etiquetas.svg", "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"'
+                ' shape-rendering="crispEdges">\n')
+        for x, y, w, h, colour in PRINTER:
+            f.write('  <rect x="%d" y="%d" width="%d" height="%d" fill="#%02x%02x%02x"/>\n'
+                    % ((x, y, w, h) + colour))
+        f.write("</svg>\n")
 
 
 if __name__ == "__main__":
     logo()
     printer()
+    icons()

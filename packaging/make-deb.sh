@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a build: make-deb.sh BUILD OUTDIR writes
+# OUTDIR/etiquetas_<version>_<architecture>.deb and prints its path. The build must hold the
+# program and the QR generator (targets etiquetas, qrlumo). Needs dpkg-dev (dpkg-shlibdeps); no
+# root, the files belong to root in the package all the same.
+# CMAKE names the cmake to install with; MAINTAINER the package's maintainer; SOURCE_DATE_EPOCH
+# the date of its changelog entry.
+set -euo pipefail
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+BUILD=$(cd "$1" && pwd)
+OUT=$2
+CMAKE=${CMAKE:-cmake}
+MAINTAINER=${MAINTAINER:-"Etiquetas <etiquetas@example.com>"}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+[ -n "$version" ] || { echo "No program version in $BUILD/CMakeCache.txt" >&2; exit 1; }
+arch=$(dpkg --print-architecture)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+for component in program deb; do
+  DESTDIR=$root "$CMAKE" --install "$BUILD" --prefix /usr --component "$component" --strip >"$work/log" 2>&1 ||
+    { cat "$work/log" >&2; exit 1; }
+done
+# cmake's --strip leaves the sections Debian's own packaging tools take out as well.
+strip --remove-section=.comment --remove-section=.note "$root/usr/lib/etiquetas/etiquetas"
+[ -L "$root/usr/lib/etiquetas/qrlumo.jar" ] && [ -f "$root/usr/share/etiquetas/qrlumo.jar" ] ||
+  { echo "The build has no qrlumo.jar: build the target qrlumo (needs default-jdk-headless)" >&2; exit 1; }
+
+doc=$root/usr/share/doc/etiquetas
+mkdir -p "$doc"
+cp "$HERE/copyright" "$doc/copyright"
+date=$(date -R -u -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}")
+cat >"$doc/changelog" <<END
+etiquetas ($version) unstable; urgency=medium
+
+  * The program as built from its source, version $version.
+
+ -- $MAINTAINER  $date
+END
+gzip -9n "$doc/changelog" "$root/usr/share/man/man1/etiquetas.1"
+chmod -R u+rwX,go+rX,go-w "$root"
+
+# The shared libraries the executable links, as dpkg-shlibdeps names their packages; it reads
+# the package's name from a control file of its own.
+mkdir -p "$work/shlibs/debian"
+printf 'Source: etiquetas\n\nPackage: etiquetas\nArchitecture: any\n' >"$work/shlibs/debian/control"
+shlibs=$(cd "$work/shlibs" && dpkg-shlibdeps -O "$root/usr/lib/etiquetas/etiquetas" 2>"$work/log" |
+  sed -n 's/^shlibs:Depends=//p') || { cat "$work/log" >&2; exit 1; }
+[ -n "$shlibs" ] || { cat "$work/log" >&2; exit 1; }
+
+size=$(du -sk "$root" | cut -f1)
+mkdir "$root/DEBIAN"
+cat >"$root/DEBIAN/control" <<END
+Package: etiquetas
+Version: $version
+Architecture: $arch
+Maintainer: $MAINTAINER
+Installed-Size: $size
+Depends: $shlibs, adduser, qt6-translations-l10n, default-jre-headless | java17-runtime-headless, libzxing-core-java, fonts-liberation, fonts-crosextra-carlito
+Section: misc
+Priority: optional
+Description: prints product labels for a footwear distributor's orders
+ The window "Etiquetas Orvenna" loads an order from the order files of the
+ distributor's system and prints its box-front, hidden, accessory and
+ carton labels, with EAN-13 symbols, brand logos and QR images, on a CUPS
+ queue or to PDF files.
+ .
+ The members of the group etiquetas may use it: they write its settings
+ and printed files in its program folder, /usr/lib/etiquetas.
+END
+(cd "$root" && find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum) \
+  >"$root/DEBIAN/md5sums"
+install -m 0755 "$HERE/postinst" "$HERE/postrm" "$root/DEBIAN/"
+chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
+
+mkdir -p "$OUT"
+deb=$(cd "$OUT" && pwd)/etiquetas_${version}_${arch}.deb
+dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >"$work/log" 2>&1 || { cat "$work/log" >&2; exit 1; }
+echo "$deb"
