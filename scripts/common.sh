@@ -130,8 +130,8 @@ install_missing() {
     default='(unknown)'
   fi
   devices=$(queue_devices)
-  apt_get update -qq
-  apt_get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  apt_get update -qq || return
+  apt_get install -y -qq --no-install-recommends "${missing[@]}" </dev/null || return
   undo_pdf_default "$default" "$devices"
 }
 
