@@ -68,15 +68,71 @@ apt_get() {
   done
 }
 
+# Without root and without sudo nothing can be installed: says what to do instead.
+cannot_install() {
+  local user script
+  user=$(id -un)
+  script="$ROOT/scripts/$(basename "$0")"
+  cat >&2 <<EOF
+Debian packages are missing, and this user ($user) cannot install them: it is not root, and
+sudo is not installed. Do one of these, then run $script again:
+  - install the missing packages as root (su -, then this command):
+      apt-get install --no-install-recommends $*
+  - install sudo and allow this user to use it (as root: apt-get install sudo; adduser $user sudo),
+    then log in again;
+  - run the script as root (su -c '$script'); the build in $BUILD then belongs to root.
+EOF
+}
+
+# The machine's default print queue; empty when there is none or no print server answers.
+default_queue() {
+  command -v lpstat >/dev/null || return 0
+  { LC_ALL=C lpstat -d 2>/dev/null || true; } | sed -n 's/^system default destination: //p'
+}
+
+# The device of every print queue, one "device for <queue>: <uri>" line each.
+queue_devices() {
+  command -v lpstat >/dev/null || return 0
+  LC_ALL=C lpstat -v 2>/dev/null || true
+}
+
+# printer-driver-cups-pdf's set-up adds a print queue (named "PDF") and makes it the machine's
+# default when there is none; the program would then choose it at start, and the first label
+# would go to ~/PDF instead of impressos. The tests use only its backend, on a print server of
+# their own, so a cups-pdf queue that an install has just added as the default is removed.
+# $1: the default queue before the install, $2: the queue devices before it.
+undo_pdf_default() {
+  local queue
+  queue=$(default_queue)
+  [ -n "$queue" ] && [ -z "$1" ] || return 0
+  grep -qF "device for $queue: " <<<"$2" && return 0
+  grep -qF "device for $queue: cups-pdf:" <<<"$(queue_devices)" || return 0
+  "${SUDO[@]}" /usr/sbin/lpadmin -x "$queue"
+  echo "Removed the print queue \"$queue\" that printer-driver-cups-pdf has just added as the machine's"
+  echo "default (the program would choose it, and print to ~/PDF). A PDF queue that is not the default:"
+  echo "  sudo /usr/sbin/lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"
+}
+
 install_missing() {
-  local missing=()
+  local missing=() default devices
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  if [ ${#SUDO[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
+    cannot_install "${missing[@]}"
+    return 1
+  fi
   echo "Installing: ${missing[*]}"
-  apt_get update -qq
-  apt_get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  default=$(default_queue)
+  # A print server that does not answer may have a default that cannot be seen now.
+  if command -v lpstat >/dev/null && ! LC_ALL=C lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
+    default='(unknown)'
+  fi
+  devices=$(queue_devices)
+  apt_get update -qq || return
+  apt_get install -y -qq --no-install-recommends "${missing[@]}" </dev/null || return
+  undo_pdf_default "$default" "$devices"
 }
 
 configure() {
