@@ -63,8 +63,8 @@ Section: misc
 Priority: optional
 Description: prints product labels for a footwear distributor's orders
  The window "Etiquetas Orvenna" loads an order from the order files of the
- distributor's system and prints its box-front, hidden, accessory and
- carton labels, with EAN-13 symbols, brand logos and QR images, on a CUPS
+ distributor's system and prints its box-front, carton, accessory and
+ hidden labels, with EAN-13 symbols, brand logos and QR images, on a CUPS
  queue or to PDF files.
  .
  The members of the group etiquetas may use it: they write its settings

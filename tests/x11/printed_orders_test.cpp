@@ -54,6 +54,7 @@ struct PrintedOrders : ::testing::Test {
     {
         ASSERT_TRUE(QFile::exists(builtQrlumoJar())) << "build the qrlumo target first";
         ASSERT_TRUE(t.copyDemoFolder());
+        laidOut();
         ASSERT_TRUE(QFile::copy(builtQrlumoJar(), t.path(QStringLiteral("qrlumo.jar"))));
         QDir().mkpath(t.path(QStringLiteral("tmp")));
         ws.keystrokes = &keys;
@@ -75,6 +76,9 @@ struct PrintedOrders : ::testing::Test {
         ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }, kSlow));
         answerer->seen.clear();
     }
+
+    // The program folder as the start will find it: the demo's, changed here by a test.
+    virtual void laidOut() {}
 
     void TearDown() override
     {
@@ -541,5 +545,79 @@ TEST_F(PrintedOrders, ACartonOfTwoDepartmentsPrintsEachPageWithItsOwnLinesDepart
     EXPECT_EQ(told(), QStringList());
     EXPECT_EQ(department->text(), QStringLiteral("MASCULINO"));
 }
+
+struct StartCase {
+    const char* name;
+    QString lastNumber;  // saved by the previous session; empty: the very first start
+    bool click;          // the button clicked, or pressed by Alt+I
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+const StartCase kStarts[] = {
+    {"LastNumberAltI", QStringLiteral("1400050831"), false},
+    {"LastNumberClick", QStringLiteral("1400050831"), true},
+    {"FirstStartAltI", QString(), false},
+    {"FirstStartClick", QString(), true},
+};
+
+struct PrintAtStart : PrintedOrders, ::testing::WithParamInterface<StartCase> {
+    void laidOut() override
+    {
+        if (GetParam().lastNumber.isEmpty())
+            return;
+        QFile settings(t.path(QStringLiteral("Pendrova.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        settings.write("\r\n[Config]\r\narquivo=" + GetParam().lastNumber.toLatin1() + "\r\n");
+    }
+};
+
+// "Imprimir Etiquetas" shows from the start, with the last number in "Pedido" not loaded yet.
+// Pressing it takes the cursor out of "Pedido", which loads that number, and the first item
+// prints (without its promotion, as after Enter in "Pedido"); only an empty "Pedido" has nothing
+// to load, and says "Código Inválido".
+TEST_P(PrintAtStart, LoadsTheNumberShownAndPrintsItsFirstItem)
+{
+    const StartCase& c = GetParam();
+    auto* order = child<QLineEdit>(QStringLiteral("txtarquivo"));
+    auto* print = child<QPushButton>(QStringLiteral("cmd_printacessorio"));
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == order; }, kSlow));
+    ASSERT_EQ(t.form.txtarquivo.text, c.lastNumber);
+    ASSERT_EQ(t.form.List1.listCount(), 0);
+    ASSERT_TRUE(print->isVisible());
+
+    if (c.click) {
+        const qsizetype files = printers.writtenFiles().size();
+        const size_t seen = answerer->seen.size();
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        click(print);
+        ASSERT_TRUE(waitFor([&] { return printers.writtenFiles().size() > files || answerer->seen.size() > seen; },
+                            kSlow));
+        ASSERT_TRUE(waitFor([&] { return isActive(window.get()); }, kSlow));
+    } else {
+        printByAltI();
+    }
+    if (HasFatalFailure())
+        return;
+
+    if (c.lastNumber.isEmpty()) {
+        EXPECT_EQ(told(), QStringList{QStringLiteral("Código Inválido")});
+        EXPECT_TRUE(printers.writtenFiles().isEmpty());
+        return;
+    }
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(t.form.txtcodigo.text, QStringLiteral("4501237"));
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().last();
+    EXPECT_EQ(pdf::pageCount(file), 12);  // 24 pairs, two labels a page
+    const QString first = pdf::text(file, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("4501237038"))) << qPrintable(first);
+    EXPECT_FALSE(first.contains(QStringLiteral("2X1"))) << qPrintable(first);
+    EXPECT_EQ(symbols::read(pdf::rasterise(file, 1, 300), ZXing::BarcodeFormat::EAN13),
+              QStringLiteral("7899123400018"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PrintAtStart, ::testing::ValuesIn(kStarts),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
