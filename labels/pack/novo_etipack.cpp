@@ -42,8 +42,9 @@ QString listaVolumes(const MainForm& f, const QList<int>& volumes)
 }
 
 // The volumes of the run that can print: those whose line has a pack code its QR image can be
-// made from. A range none of whose volumes has one is told here, and nothing prints; the others
-// are named after the run.
+// made from. A range none of whose volumes has one is told here, each volume with its reason (no
+// line in the order, or a code that cannot name an image), and nothing prints; the others are
+// named after the run.
 std::optional<QList<int>> volumesComCodigo(Program& p, const QMap<int, QString>& codigos, int inicio, int fim)
 {
     const MainForm& f = p.form;
@@ -58,13 +59,23 @@ std::optional<QList<int>> volumesComCodigo(Program& p, const QMap<int, QString>&
                 com << v;
         return com;
     }
-    const QString texto =
-        sem.size() == 1
-            ? QStringLiteral("O volume %1 do Cód. Master %2 não tem código de pack válido no pedido")
-            : QStringLiteral("Os volumes %1 do Cód. Master %2 não têm código de pack válido no pedido");
-    p.ws.messages.show(texto.arg(listaVolumes(f, sem), vb::Trim(f.txtcodigo1.text)) +
-                           QStringLiteral(" (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e "
-                                          "sem ele não há QRcode. Nenhuma etiqueta foi impressa."),
+    QList<int> semLinha, codigoRuim;
+    for (const int v : sem)
+        (codigos.contains(v) ? codigoRuim : semLinha) << v;
+    const QString master = vb::Trim(f.txtcodigo1.text);
+    QStringList frases;
+    if (!semLinha.isEmpty())
+        frases << (semLinha.size() == 1 ? QStringLiteral("O volume %1 do Cód. Master %2 não tem linha no pedido.")
+                                        : QStringLiteral("Os volumes %1 do Cód. Master %2 não têm linha no pedido."))
+                      .arg(listaVolumes(f, semLinha), master);
+    if (!codigoRuim.isEmpty())
+        frases << (codigoRuim.size() == 1
+                       ? QStringLiteral("O volume %1 do Cód. Master %2 não tem código de pack válido no pedido")
+                       : QStringLiteral("Os volumes %1 do Cód. Master %2 não têm código de pack válido no pedido"))
+                          .arg(listaVolumes(f, codigoRuim), master) +
+                      QStringLiteral(" (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem ele "
+                                     "não há QRcode.");
+    p.ws.messages.show(frases.join(u' ') + QStringLiteral(" Nenhuma etiqueta foi impressa."),
                        mb::OKOnly | mb::Critical);
     return std::nullopt;
 }

@@ -16,6 +16,7 @@ const QString kNoCode = QStringLiteral("a linha deste volume não tem código de
 const QString kRefused = QStringLiteral(
     " não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem "
     "ele não há QRcode. Nenhuma etiqueta foi impressa.");
+const QString kNothing = QStringLiteral("Nenhuma etiqueta foi impressa.");
 const QStringList kCodes{"7891234500014", "7891234500021", "7891234500038"};
 
 // Volume v of three in the department form, with some of its 17 fields changed.
@@ -82,8 +83,44 @@ TEST(CartonLines, AVolumeWithoutALineIsNamedAndTheOthersPrint)
         alone.volumes("2", "2");
         alone.run();
         EXPECT_TRUE(alone.nothingPrinted());
-        EXPECT_EQ(alone.tw.messages.texts(), QStringList{"O volume 2/3 do Cód. Master 4601105" + kRefused});
+        EXPECT_EQ(alone.tw.messages.texts(),
+                  QStringList{"O volume 2/3 do Cód. Master 4601105 não tem linha no pedido. " + kNothing});
     }
+}
+
+// A range none of whose volumes can print says, for each, why: the order has no line of it, or its
+// line's pack code names no image. Volume 1/3's code is blank, 2/3 has no line, 4/3 neither.
+TEST(CartonLines, ARangeThatCannotPrintTellsEachVolumesReason)
+{
+    const QString line = QStringLiteral("12;01;4601105;FORN;MARROM;BOTA;%1;4601105P12;35 36;2 4;6;33;CD;%2");
+    const QString noLine = QStringLiteral(" do Cód. Master 4601105 não tem linha no pedido. ");
+    const QString noLines = QStringLiteral(" do Cód. Master 4601105 não têm linha no pedido. ");
+    struct Case {
+        const char* first;
+        const char* last;
+        QString message;
+    };
+    const Case cases[] = {
+        {"2", "2", "O volume 2/3" + noLine + kNothing},
+        {"1", "1", "O volume 1/3 do Cód. Master 4601105" + kRefused},
+        {"1", "2", "O volume 2/3" + noLine + "O volume 1/3 do Cód. Master 4601105" + kRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " to " + c.last);
+        CartonDesk d;
+        d.carton(kHeader14, {line.arg("", "01/03"), line.arg("7891234600035", "3/3")});
+        d.volumes(c.first, c.last);
+        d.run();
+        EXPECT_TRUE(d.nothingPrinted());
+        EXPECT_EQ(d.tw.messages.texts(), QStringList{c.message});
+    }
+    // Two volumes without a line, over a carton of four whose 1/4 alone has one.
+    CartonDesk d;
+    d.carton(kHeader14, {line.arg("7891234600011", "1/4")});
+    d.volumes("2", "3");
+    d.run();
+    EXPECT_TRUE(d.nothingPrinted());
+    EXPECT_EQ(d.tw.messages.texts(), QStringList{"Os volumes 2/4 e 3/4" + noLines + kNothing});
 }
 
 // Lines that fit no volume of the carton (past its total, of another count) are named after every

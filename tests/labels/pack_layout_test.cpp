@@ -257,7 +257,7 @@ TEST(PackLabel, AVolumeWithoutItsPictureStopsTheRunBeforeThePages)
         QString message;  // empty: the volumes printed
     };
     const QString erro = QStringLiteral("Erro ao Gerar o QRcode");
-    const QString semCodigo = QStringLiteral("O volume 4/4 do Cód. Master 4402318 não tem código de pack válido no pedido");
+    const QString semCodigo = QStringLiteral("O volume 4/4 do Cód. Master 4402318 não tem linha no pedido.");
     const Case cases[] = {
         {"volume 2's image is not made", FakeJava::writesAllBut({QStringLiteral("C2")}), 0, 1, 4, erro},
         {"the same, printing volume 3 alone", FakeJava::writesAllBut({QStringLiteral("C2")}), 0, 3, 3, erro},

@@ -11,12 +11,14 @@ namespace {
 
 // Volume 3 of a carton of four, in orders with and without the department column, cannot have
 // its QR: the other volumes print, each with its own code and image, and volume 3 is named after
-// the run with its reason. Chosen alone, it prints nothing and the operator is told.
+// the run with its reason. Chosen alone, it prints nothing and the operator is told why.
 TEST(PrintCartonQr, AVolumeThatCannotHaveItsQrIsNamedAndTheOthersPrint)
 {
     const QString semCodigo = QStringLiteral(
         " do Cód. Master 4402318 não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou "
         "caractere de controle), e sem ele não há QRcode. Nenhuma etiqueta foi impressa.");
+    const QString semLinha =
+        QStringLiteral(" do Cód. Master 4402318 não tem linha no pedido. Nenhuma etiqueta foi impressa.");
     const QString unsafe = QStringLiteral(
         ": o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há QRcode");
     const QString codes[] = {"7891234500014", "7891234500021", "7891234500038", "7891234500045"};
@@ -66,7 +68,8 @@ TEST(PrintCartonQr, AVolumeThatCannotHaveItsQrIsNamedAndTheOthersPrint)
             alone.cartonOrderOf(departamento, lines);
             alone.volumes("3", "3");
             alone.run();
-            EXPECT_EQ(alone.tw.messages.texts(), QStringList{QStringLiteral("O volume 3/4") + semCodigo});
+            EXPECT_EQ(alone.tw.messages.texts(),
+                      QStringList{QStringLiteral("O volume 3/4") + (c.code3 == QStringLiteral("-") ? semLinha : semCodigo)});
             EXPECT_TRUE(alone.nothingPrinted());
             EXPECT_TRUE(alone.java.calls().isEmpty());
             EXPECT_TRUE(alone.defaultCurrent());
