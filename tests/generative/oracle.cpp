@@ -411,6 +411,57 @@ void cartons(Model& m)
     }
 }
 
+// The box-front and hidden runs go through the item's size grid: its first 14 lines in file order,
+// one cell each; the lines after those get no cell and print nothing. A cell whose codes cannot
+// be looked up (hidden: no EAN or a size that is no number; both: no master code) stops the run,
+// whatever its quantity, and the cells after it print nothing.
+void sizeGrid(Model& m)
+{
+    constexpr int kCells = 14;
+    QVector<QStringList> items;
+    for (const Demand& d : m.demands)
+        if (!items.contains(d.item))
+            items << d.item;
+    const bool hidden = m.tipo == Tipo::Oculta;
+    for (const QStringList& item : items) {
+        int cell = 0;
+        Can stopped = Can::Sure;  // Sure: not stopped; Open: it may have; Cannot: it has
+        for (Demand& d : m.demands) {
+            if (d.item != item)
+                continue;
+            if (cell++ >= kCells) {
+                lower(d, Can::Cannot, QStringLiteral("past the grid's 14 cells"));
+                continue;
+            }
+            if (stopped == Can::Cannot)
+                lower(d, Can::Cannot, QStringLiteral("the run stopped at an earlier size"));
+            else if (stopped == Can::Open)
+                lower(d, Can::Open, QStringLiteral("the run may have stopped at an earlier size"));
+            const QString size = trimBlanks(d.size);
+            const bool noEan = trimBlanks(d.eanText).isEmpty() || !isNumber(size);
+            // The box-front run passes over a size without its EAN; it stops only without a master.
+            if ((hidden && noEan) || (!noEan && d.master.isEmpty()))
+                stopped = Can::Cannot;
+            else if (hidden && stopped == Can::Sure &&
+                     (size.startsWith(u',') || size.endsWith(u',') || size.startsWith(u'-') || size.startsWith(u'+')))
+                stopped = Can::Open;  // a size the lookup may not read as a number
+        }
+    }
+}
+
+// An accessory item prints one label run, with its first line's total and EAN: the item's other
+// lines print nothing of their own.
+void firstLines(Model& m)
+{
+    QVector<QStringList> seen;
+    for (Demand& d : m.demands) {
+        if (seen.contains(d.item))
+            lower(d, Can::Cannot, QStringLiteral("only the item's first line prints"));
+        else
+            seen << d.item;
+    }
+}
+
 bool fieldsRead(Tipo tipo, qsizetype n)
 {
     switch (tipo) {
@@ -447,6 +498,10 @@ Model model(Tipo tipo, const QStringList& fileLines)
     }
     if (tipo == Tipo::Corrugado)
         cartons(m);
+    else if (tipo == Tipo::Acessorio)
+        firstLines(m);
+    else
+        sizeGrid(m);
     return m;
 }
 

@@ -115,6 +115,58 @@ TEST(Oracle, QuantitiesRoundHalfToEvenBeforeTheHiddenDoubling)
               Can::Cannot);
 }
 
+// What the runs leave out of a product item by their own rules: the lines after the grid's 14
+// cells; on the hidden path the sizes after one without its EAN (the run stops there), where the
+// box-front path passes over that size; an accessory item's lines after its first.
+TEST(Oracle, LinesTheRunLeavesOutAreNamedWithTheirReason)
+{
+    const auto frenteLine = [](const QString& size, const QString& ean) {
+        return QStringLiteral("1;PRETO;%1;R;TENIS;%2;4501237%1;23;A;").arg(size, ean);
+    };
+    QStringList file{QStringLiteral("MERVALK"), QStringLiteral("QTDE;COR;TAMANHO")};
+    file << frenteLine(QStringLiteral("33"), QStringLiteral("789123456780"));
+    file << QStringLiteral("0;PRETO;34;R;TENIS;;4501237034;23;A;");  // no EAN: a quantity 0 stops the run all the same
+    for (int size = 35; size <= 48; ++size)
+        file << frenteLine(QString::number(size), QStringLiteral("789123456780"));
+    file << QStringLiteral("1;AZUL;38;R;TENIS;789123456780;4501237038;23;A;");  // another item: its own grid
+    struct Case {
+        Tipo tipo;
+        Can third, fourteenth, fifteenth, otherItem;
+    };
+    const Case cases[] = {
+        {Tipo::Frente, Can::Sure, Can::Sure, Can::Cannot, Can::Sure},
+        {Tipo::Oculta, Can::Cannot, Can::Cannot, Can::Cannot, Can::Sure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(oracle::tipoText(c.tipo).toStdString());
+        const oracle::Model m = oracle::model(c.tipo, file);
+        ASSERT_EQ(m.demands.size(), 17);
+        EXPECT_EQ(m.demands[0].can, Can::Sure);
+        EXPECT_EQ(m.demands[1].can, Can::Cannot);
+        EXPECT_EQ(m.demands[2].can, c.third) << m.demands[2].why.toStdString();
+        EXPECT_EQ(m.demands[13].can, c.fourteenth);
+        EXPECT_EQ(m.demands[14].can, c.fifteenth) << m.demands[14].why.toStdString();
+        EXPECT_EQ(m.demands[15].can, Can::Cannot);
+        EXPECT_EQ(m.demands[16].can, c.otherItem);
+    }
+    EXPECT_EQ(oracle::model(Tipo::Frente, file).demands[14].why, QStringLiteral("past the grid's 14 cells"));
+    EXPECT_EQ(oracle::model(Tipo::Oculta, file).demands[2].why, QStringLiteral("the run stopped at an earlier size"));
+
+    const QStringList acessorio{
+        QStringLiteral("MERVALK"), QStringLiteral("QTDE;COR;TAMANHO"),
+        QStringLiteral("2;CAFE;P;BOLSA;17;Z;789123456780;4349891033;;26;2X1"),
+        QStringLiteral("1;AZUL;P;BOLSA;17;Z;7891234567803;4349891033;;26;2X1"),
+        QStringLiteral("3;CAFE;M;BOLSA;17;Z;7891234567802;4349891033;;26;2X1"),
+    };
+    const oracle::Model m = oracle::model(Tipo::Acessorio, acessorio);
+    ASSERT_EQ(m.demands.size(), 3);
+    EXPECT_EQ(m.demands[0].can, Can::Sure);
+    EXPECT_EQ(m.demands[1].can, Can::Cannot);  // its own item's first line, whose EAN is wrong
+    EXPECT_EQ(m.demands[1].why, QStringLiteral("EAN-13 with a wrong check digit"));
+    EXPECT_EQ(m.demands[2].can, Can::Cannot);
+    EXPECT_EQ(m.demands[2].why, QStringLiteral("only the item's first line prints"));
+}
+
 // A carton printed over its whole range: each volume of the range prints the page of its own line
 // when that line's pack code can name a QR image, with that line's texts; every other line, and
 // every volume no line holds, is named; a range where nothing can print is refused.

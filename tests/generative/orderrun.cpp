@@ -825,13 +825,12 @@ Outcome run(const OrderFile& order)
         }
         if (anyNamed && printed < lo + namedLo) {
             out.named += lo + namedLo - printed;
-            // A carton volume with its line and a usable code prints: naming it instead is a fault.
+            // A line the model says prints (good codes, in the grid before any stop, an accessory
+            // item's first line, a carton volume with a usable code) named instead is a fault.
             for (int k : members)
-                if (named[k] && model.demands[k].can == Can::Sure) {
-                    const Finding f{familyName(tipo) + QStringLiteral(": printable line named instead of printed"),
-                                    describe(model.demands[k], tipo)};
-                    (carton ? out.failures : out.notes) << f;
-                }
+                if (named[k] && model.demands[k].can == Can::Sure)
+                    out.failures << Finding{familyName(tipo) + QStringLiteral(": printable line named instead of printed"),
+                                            describe(model.demands[k], tipo)};
         }
     }
 

@@ -38,7 +38,7 @@ struct Outcome {
     qint64 named = 0;        // labels of printable lines named instead of printed
     int cannotNamed = 0;     // lines that cannot print and were named
     QVector<Finding> failures;
-    QVector<Finding> notes;  // sound but worth counting: printable lines named, sizes the layout does not show
+    QVector<Finding> notes;  // sound but worth counting: digits under a symbol without its check digit
     QStringList log;         // per item: the entry, what was told, what printed
     QVector<QVector<Symbol>> pages;  // per printed page, its symbols
 };
