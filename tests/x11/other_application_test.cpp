@@ -246,12 +246,13 @@ TEST_P(BesideAnotherApplication, KeysTypedThereAfterAClickStayThere)
     }
     waitFor([&] { return other.keys().size() >= before.size() + typed.size(); }, 5000);
     const QString reached = other.keys().mid(before.size());
-    std::printf("trial %s delay=%d typed=%lld reached=%lld here=%d\n", c.name, delayMs,
-                static_cast<long long>(typed.size()), static_cast<long long>(reached.size()), here.count);
-    std::fflush(stdout);
     EXPECT_EQ(reached, typed) << "after a click " << delayMs << " ms after the close";
     EXPECT_EQ(here.count, 0) << "keys typed into the other application reached the program";
     EXPECT_FALSE(ended);
+    // One line a trial, for scripts/other-application.sh.
+    std::printf("trial %s delay=%d typed=%lld reached=%lld here=%d ok=%d\n", c.name, delayMs,
+                static_cast<long long>(typed.size()), static_cast<long long>(reached.size()), here.count, !HasFailure());
+    std::fflush(stdout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, BesideAnotherApplication, ::testing::ValuesIn(kCases),
