@@ -10,7 +10,7 @@ install_missing
 build test_x11 >/dev/null
 trials=${1:-110}
 bin=$BUILD/tests/x11/test_x11
-mapfile -t cases < <("$bin" --gtest_list_tests --gtest_filter='*BesideAnotherApplication*' | sed -n 's/^  \([A-Za-z]*\).*/\1/p')
+mapfile -t cases < <("$bin" --gtest_list_tests --gtest_filter='*BesideAnotherApplication*' | sed -n 's/^  [A-Za-z]*\/\([A-Za-z]*\).*/\1/p')
 per=$(((trials + ${#cases[@]} - 1) / ${#cases[@]}))
 log=$(mktemp)
 start_load "${LOAD:-0}"
