@@ -29,7 +29,7 @@ awk '
     b = int(v["delay"] / 500); if (b > 3) b = 3; inb[b]++; if (!v["ok"]) badb[b]++ }
   END {
     for (k in n) printf "  %-32s %3d trials, %d failed\n", k, n[k], bad[k]
-    for (b = 0; b <= 3; b++) printf "  click %4d to %4d ms after the close: %3d trials, %d failed\n", b * 500, b == 3 ? 2000 : b * 500 + 499, inb[b], badb[b]
+    for (b = 0; b <= 3; b++) printf "  turned %4d to %4d ms after the close: %3d trials, %d failed\n", b * 500, b == 3 ? 2000 : b * 500 + 499, inb[b], badb[b]
     printf "%d trials, %d failed; keys typed into the other application %d, reached it %d, reached the program %d\n", all, failed, typed, reached, here
     exit failed > 0 || all == 0
   }' "$log"

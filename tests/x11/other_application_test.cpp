@@ -1,18 +1,19 @@
 // Keys typed into another application stay there: the operator closes one of the program's
-// boxes, browsers or dialogs, clicks another application's window a moment later, and types.
-// Every key must reach that application, at any delay after the close; the program hands its
-// keyboard back within itself, never by taking it from another application.
+// boxes, browsers or dialogs, turns to another application a moment later (a click on its window,
+// its task bar entry or Alt+Tab), and types. Every key must reach that application, at any delay
+// after the close; the program hands its keyboard back within itself, never by taking it from
+// another application.
 #include "app/wiring.h"
 #include "tests/x11/otherapplication.h"
 #include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -24,7 +25,6 @@
 #include <functional>
 #include <ostream>
 #include <set>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -36,27 +36,33 @@ const QString kOrder = QStringLiteral("MERVALK;PEDIDO 880001\r\n"
 // closed with Enter.
 enum class Closing { Enter, Escape, ClickFirstButton, CloseBox, Sair, Save };
 
-// Key presses that reach this process, whatever window of it they are for.
-struct KeysHere : QAbstractNativeEventFilter {
+// Typed into the other application, time and again: letters that no control of the program acts
+// on without Alt.
+const QString kTyped = QStringLiteral("xz");
+
+// The keys typed into the other application that reach this process instead, whatever window of
+// it they come to. Only those: the Alt of Alt+Tab comes here before the manager takes the Tab.
+struct KeysHere : QObject {
     int count = 0;
-    KeysHere() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    ~KeysHere() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    KeysHere() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (type == "xcb_generic_event_t" &&
-            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS)
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType())
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text().toLower();
+        if (text.size() == 1 && kTyped.contains(text))
             ++count;
         return false;
     }
 };
 
 // Closes each window of ours that comes up and takes the keyboard, from within whatever loop
-// holds the thread meanwhile, and once the last of them is off the screen, clicks the other
+// holds the thread meanwhile, and once the last of them is off the screen, turns to the other
 // application after the delay.
 class Closer : public QObject {
 public:
-    Closer(Closing how, int windows, int delayMs, OtherApplication& other)
-        : how_(how), windows_(windows), delay_(delayMs), other_(other)
+    Closer(Closing how, int windows, int delayMs, OtherApplication& other, OtherApplication::Turn turn)
+        : how_(how), windows_(windows), delay_(delayMs), other_(other), turn_(turn)
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
@@ -76,7 +82,7 @@ public:
     }
     QStringList texts;
     QElapsedTimer closed;  // since the last window went
-    bool clicked = false;
+    bool turned = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -84,8 +90,8 @@ protected:
         if (event->type() == QEvent::Hide && closing_.count(static_cast<QWidget*>(watched)) && ++hidden_ == windows_) {
             closed.start();
             QTimer::singleShot(delay_, this, [this] {
-                other_.click();
-                clicked = true;
+                other_.turnTo(turn_);
+                turned = true;
             });
         }
         return false;
@@ -124,6 +130,7 @@ private:
     int windows_;
     int delay_;
     OtherApplication& other_;
+    OtherApplication::Turn turn_;
     std::set<QWidget*> known_, closing_;
     int hidden_ = 0;
     QTimer poll_;
@@ -137,6 +144,7 @@ struct CloseCase {
     const char* bringUp;  // the key that brings the first window up, when a key does
     Closing closing;
     int windows;  // how many windows come up and close
+    OtherApplication::Turn turn = OtherApplication::Turn::Click;
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
@@ -207,13 +215,18 @@ const CloseCase kCases[] = {
     {"FolderBrowserClosedByOk", [](BesideAnotherApplication& f) { f.focusFolderButton(); }, "Return", Closing::Enter, 1},
     {"FolderBrowserClosedByEscape", [](BesideAnotherApplication& f) { f.focusFolderButton(); }, "Return",
      Closing::Escape, 1},
+    // Turned to by the task bar or by Alt+Tab instead of a click.
+    {"MessageBoxClosedByEnterThenTaskBar", [](BesideAnotherApplication&) { typeText(QStringLiteral("999999")); },
+     "Return", Closing::Enter, 1, OtherApplication::Turn::TaskBar},
+    {"MarginsLeftBySairThenAltTab", [](BesideAnotherApplication& f) { f.loadOrder(); }, "alt+c", Closing::Sair, 1,
+     OtherApplication::Turn::AltTab},
 };
 
-// Delays from the close to the click, spread over the two seconds the program once kept asking
+// Delays from the close to the turn, spread over the two seconds the program once kept asking
 // for the keyboard; the script scripts/other-application.sh runs many more.
 constexpr int kDelays[] = {0, 350, 800, 1300, 1900};
 
-TEST_P(BesideAnotherApplication, KeysTypedThereAfterAClickStayThere)
+TEST_P(BesideAnotherApplication, KeysTypedThereAfterTurningToItStayThere)
 {
     const CloseCase& c = GetParam();
     const auto index = std::find_if(std::begin(kCases), std::end(kCases),
@@ -224,29 +237,29 @@ TEST_P(BesideAnotherApplication, KeysTypedThereAfterAClickStayThere)
         c.prepare(*this);
     if (HasFatalFailure())
         return;
-    Closer closer(c.closing, c.windows, delayMs, other);
+    Closer closer(c.closing, c.windows, delayMs, other, c.turn);
     if (c.bringUp)
         key(QString::fromLatin1(c.bringUp));
     else
         window->start();
-    ASSERT_TRUE(waitFor([&] { return closer.clicked; }, 20000)) << qPrintable(closer.texts.join(u'|'));
+    ASSERT_TRUE(waitFor([&] { return closer.turned; }, 20000)) << qPrintable(closer.texts.join(u'|'));
     EXPECT_EQ(closer.texts.size(), c.windows) << qPrintable(closer.texts.join(u'|'));
 
-    // The click gives the other application the keyboard; from then on, until well past the two
+    // Turning gives the other application the keyboard; from then on, until well past the two
     // seconds after the close, every key typed goes there and none comes here.
     KeysHere here;
     const bool turned = waitFor([&] { return other.hasKeyboard(); }, 5000);
-    EXPECT_TRUE(turned) << "the click did not give the other application the keyboard";
+    EXPECT_TRUE(turned) << "turning to the other application did not give it the keyboard";
     QString typed;
     const QString before = other.keys();
     while (closer.closed.elapsed() < 2600) {
-        typeText(QStringLiteral("xz"));
-        typed += QStringLiteral("xz");
+        typeText(kTyped);
+        typed += kTyped;
         waitFor([] { return false; }, 200);
     }
     waitFor([&] { return other.keys().size() >= before.size() + typed.size(); }, 5000);
     const QString reached = other.keys().mid(before.size());
-    EXPECT_EQ(reached, typed) << "after a click " << delayMs << " ms after the close";
+    EXPECT_EQ(reached, typed) << "after turning to it " << delayMs << " ms after the close";
     EXPECT_EQ(here.count, 0) << "keys typed into the other application reached the program";
     EXPECT_FALSE(ended);
     // One line a trial, for scripts/other-application.sh.

@@ -35,13 +35,21 @@ bool OtherApplication::start(QPoint at)
     return width > 0;
 }
 
-void OtherApplication::click() const
+void OtherApplication::turnTo(Turn how) const
 {
-    // xdotool's --sync waits for the pointer to move, so forever when it is there already.
-    if (QCursor::pos() == centre_)
-        xdotool({QStringLiteral("mousemove"), QString::number(centre_.x() + 1), QString::number(centre_.y())});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre_.x()),
-             QString::number(centre_.y()), QStringLiteral("click"), QStringLiteral("1")});
+    switch (how) {
+    case Turn::Click:
+        // xdotool's --sync waits for the pointer to move, so forever when it is there already.
+        if (QCursor::pos() == centre_)
+            xdotool({QStringLiteral("mousemove"), QString::number(centre_.x() + 1), QString::number(centre_.y())});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre_.x()),
+                 QString::number(centre_.y()), QStringLiteral("click"), QStringLiteral("1")});
+        break;
+    // xdotool asks as a pager does (source 2: the operator's own choice).
+    case Turn::TaskBar: xdotool({QStringLiteral("windowactivate"), QString::number(window_)}); break;
+    // The manager's own key; the window last used before the program's is the next one.
+    case Turn::AltTab: key(QStringLiteral("alt+Tab")); break;
+    }
 }
 
 bool OtherApplication::hasKeyboard() const

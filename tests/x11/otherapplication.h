@@ -16,8 +16,10 @@ public:
     // Shows the window with its top left at the point; false when it does not come up.
     bool start(QPoint at);
     quint64 window() const { return window_; }
-    // A real click in the middle of its window.
-    void click() const;
+    // How the operator turns to it: a real click in the middle of its window, its entry in a task
+    // bar (which asks the manager to make it active, as a pager does), or Alt+Tab.
+    enum class Turn { Click, TaskBar, AltTab };
+    void turnTo(Turn how) const;
     // Whether the server sends keys to it now.
     bool hasKeyboard() const;
     // The keys it received so far, in order, as their characters.
