@@ -42,9 +42,11 @@ int QtMessages::show(const QString& text, int style, const QString& title)
     for (const Choice& c : choices)
         box.addButton(c.button);
     box.setDefaultButton(choices.front().button);
+    // Taken while the box shows: Qt may let its window go as it closes.
+    const WId shown = box.winId();
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
     if (owner && owner->isVisible())
-        giveBackKeyboard(owner);
+        giveBackKeyboard(owner, shown);
     for (const Choice& c : choices)
         if (c.button == chosen)
             return c.answer;

@@ -164,3 +164,23 @@ build() {
   rm -f "$count"
   return "$rc"
 }
+
+# A loaded machine for the real-window scripts: n busy processes, started here and stopped by
+# their process ids (stop_load, also on exit).
+LOAD_PIDS=()
+start_load() {
+  local n=${1:-0} i
+  for ((i = 0; i < n; i++)); do
+    bash -c 'while :; do :; done' &
+    LOAD_PIDS+=($!)
+  done
+  trap stop_load EXIT
+}
+stop_load() {
+  local pid
+  for pid in "${LOAD_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  LOAD_PIDS=()
+}

@@ -49,11 +49,13 @@ QString QtFolderPicker::browse(Owner owner, const QString& title, const QString&
     // while the printer-parameters dialog is.
     if (parent)
         dialog.setWindowModality(Qt::WindowModal);
+    // Taken before it shows: Qt lets the browser's window go as it closes.
+    const WId shown = dialog.winId();
     const int answer = dialog.exec();
     // Left alone, the window manager gives the keyboard to the main window, not to the dialog
     // the browser came from.
     if (parent && parent->isVisible())
-        giveBackKeyboard(parent);
+        giveBackKeyboard(parent, shown);
     if (answer != QDialog::Accepted)
         return {};
     const QString folder = dialog.selectedFiles().value(0);

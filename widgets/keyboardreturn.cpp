@@ -1,29 +1,54 @@
 #include "widgets/keyboardreturn.h"
 
+#include "platform/x11.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
-// One hand-back under way. The window manager may answer late on a busy display, hand the
-// keyboard to another window of the program first, or to none: until the hand-back ends, the
-// owner asks again whenever the keyboard is elsewhere. It ends when the owner is hidden or gone,
-// when the operator clicks or types in one of the program's windows or the program shows another
-// window (those choose where the keyboard goes), or after a while.
+// Where the keyboard is for a hand-back: with its owner, with another window of the program,
+// with no window (the closed one's, or none yet), or with another application.
+enum class Keyboard { Owner, OtherOfOurs, Nowhere, Elsewhere };
+
+// Asking again is only for a manager that hands the keyboard on wrongly after the close; a
+// manager that keeps doing so is left to it.
+constexpr int kMostAsks = 3;
+
+bool ours(x11::Window w)
+{
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && window->winId() == w)
+            return true;
+    return false;
+}
+
+// One hand-back under way: asked at once, then only on the reports of the server and the
+// manager, never on a clock.
 class HandBack : public QObject {
 public:
-    explicit HandBack(QWidget* owner) : QObject(owner), owner_(owner)
+    HandBack(QWidget* owner, WId closing) : QObject(owner), owner_(owner)
     {
-        QTimer::singleShot(2000, this, [this] { end(); });
-        connect(&again_, &QTimer::timeout, this, [this] { ask(); });
-        again_.start(50);
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { ask(); });
+        x11_ = x11::available();
+        if (x11_ && closing) {
+            closing_ = static_cast<x11::Window>(closing);
+            closingFrame_ = x11::parentOf(closing_);
+        }
         qApp->installEventFilter(this);
-        owner->activateWindow();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { decide(); });
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { decide(); });
+    }
+
+    // False when another application already has the keyboard: then nothing is asked.
+    bool start()
+    {
+        if (look().keyboard == Keyboard::Elsewhere)
+            return false;
+        ask();
+        return true;
     }
 
     // The window being given the keyboard, while that is under way.
@@ -32,8 +57,40 @@ public:
     void end()
     {
         owner_ = nullptr;
-        again_.stop();
         deleteLater();
+    }
+
+    // Called on every report of where the keyboard is.
+    void decide()
+    {
+        if (!owner_)
+            return;
+        if (!owner_->isVisible()) {
+            end();
+            return;
+        }
+        // A box or browser shown over the owner has the keyboard until it closes.
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != owner_)
+            return;
+        const Look now = look();
+        switch (now.keyboard) {
+        case Keyboard::Elsewhere: end(); break;
+        case Keyboard::Owner:
+            if (now.settled)
+                end();
+            break;
+        case Keyboard::Nowhere:
+            // The manager has yet to take the closed window off the screen; it says when it has.
+            if (now.closingShown)
+                break;
+            [[fallthrough]];
+        case Keyboard::OtherOfOurs:
+            if (asked_ < kMostAsks)
+                ask();
+            else
+                end();
+            break;
+        }
     }
 
 protected:
@@ -43,11 +100,8 @@ protected:
             return false;
         const auto* w = static_cast<QWidget*>(watched);
         switch (event->type()) {
+        // The operator's click, or a window the program shows, says where the keyboard goes.
         case QEvent::MouseButtonPress: end(); break;
-        case QEvent::KeyPress:
-            if (w->window() == owner_)
-                end();
-            break;
         case QEvent::Show:
             if (w->isWindow() && w != owner_ && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
                 end();
@@ -58,23 +112,68 @@ protected:
     }
 
 private:
+    struct Look {
+        Keyboard keyboard = Keyboard::Nowhere;
+        bool closingShown = false;  // the manager still looks after the closed window
+        bool settled = false;       // the owner has the keyboard and the manager agrees
+    };
+
+    x11::Window ownerId() const { return static_cast<x11::Window>(owner_->winId()); }
+
+    // What a window that has the keyboard, or that the manager calls active, stands for.
+    Keyboard place(x11::Window w, const QList<x11::Window>& managed) const
+    {
+        if (w == 0 || w == closing_ || w == closingFrame_ || w == x11::managerWindow())
+            return Keyboard::Nowhere;
+        for (x11::Window x = w; x != 0; x = x11::parentOf(x)) {
+            if (x == ownerId())
+                return Keyboard::Owner;
+            if (ours(x))
+                return Keyboard::OtherOfOurs;
+            if (managed.contains(x))
+                return Keyboard::Elsewhere;
+        }
+        // A window no one can name: better to lose the hand-back than take the keyboard.
+        return Keyboard::Elsewhere;
+    }
+
+    Look look() const
+    {
+        Look l;
+        if (!x11_) {
+            const QWindow* focus = QGuiApplication::focusWindow();
+            l.keyboard = !focus ? Keyboard::Nowhere
+                         : focus == owner_->windowHandle() ? Keyboard::Owner
+                                                            : Keyboard::OtherOfOurs;
+            l.settled = l.keyboard == Keyboard::Owner;
+            return l;
+        }
+        bool managing = false;
+        const QList<x11::Window> managed = x11::managedWindows(&managing);
+        l.keyboard = place(x11::inputFocus(), managed);
+        const x11::Window active = x11::activeWindow();
+        if (managing && active != 0 && place(active, managed) == Keyboard::Elsewhere)
+            l.keyboard = Keyboard::Elsewhere;
+        l.closingShown = managing && closing_ != 0 && managed.contains(closing_);
+        l.settled = l.keyboard == Keyboard::Owner && (!managing || (!l.closingShown && active == ownerId()));
+        return l;
+    }
+
     void ask()
     {
-        if (!owner_)
-            return;
-        if (!owner_->isVisible()) {
-            end();
-            return;
-        }
-        // A message box or a browser up has the keyboard until it closes.
-        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != owner_)
-            return;
-        if (QGuiApplication::focusWindow() != owner_->windowHandle())
-            owner_->activateWindow();
+        ++asked_;
+        // Keys typed before the manager answers go to the owner too, not to no one; the server
+        // refuses this if another application took the keyboard since the program's last input.
+        if (x11_ && x11::inputFocus() != ownerId())
+            x11::setInputFocus(ownerId());
+        owner_->activateWindow();
     }
 
     QPointer<QWidget> owner_;
-    QTimer again_;
+    bool x11_ = false;
+    x11::Window closing_ = 0;
+    x11::Window closingFrame_ = 0;
+    int asked_ = 0;
 };
 
 QPointer<HandBack>& current()
@@ -83,19 +182,40 @@ QPointer<HandBack>& current()
     return handBack;
 }
 
+// The server's reports reach the hand-back under way; listening from the first box on also
+// keeps the time of the operator's last input, which a direct hand-back is stamped with.
+void listenToServer()
+{
+    static QPointer<QObject> listening;
+    if (listening || !qApp)
+        return;
+    listening = new QObject(qApp);
+    auto* watch = new x11::Watch([] {
+        if (HandBack* handBack = current())
+            handBack->decide();
+    });
+    QObject::connect(listening, &QObject::destroyed, [watch] { delete watch; });
+}
+
 }  // namespace
 
-void giveBackKeyboard(QWidget* owner)
+void giveBackKeyboard(QWidget* owner, WId closing)
 {
+    listenToServer();
     if (HandBack* before = current())
         before->end();
     if (!owner || !owner->isVisible())
         return;
-    current() = new HandBack(owner);
+    auto* handBack = new HandBack(owner, closing);
+    if (handBack->start())
+        current() = handBack;
+    else
+        handBack->end();
 }
 
 QWidget* keyboardWindow()
 {
+    listenToServer();
     if (HandBack* handBack = current())
         if (QWidget* owner = handBack->owner())
             return owner;
@@ -107,5 +227,5 @@ void giveBackKeyboardOnClose(QWidget* closing, QWidget* openedFrom)
     // Asked while the closing window still shows, so the manager has the answer as it takes the
     // window off the screen; asked later, keys typed meanwhile would go nowhere.
     if (openedFrom && openedFrom != closing && keyboardWindow() == closing)
-        giveBackKeyboard(openedFrom);
+        giveBackKeyboard(openedFrom, closing->winId());
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <qwindowdefs.h>
+
 class QWidget;
 
 // The keyboard goes back where it came from: a message box or a folder browser that closes
 // leaves the keyboard with the window it was shown over, on the control that had it there.
 
-// Gives the keyboard back to owner once a box or browser over it has closed. A window manager
-// may hand the keyboard to another window of the program first (openbox passes over tool windows
-// when it looks for the next one), or to none, or answer late: for a moment owner asks again
-// whenever the keyboard is elsewhere, until the operator clicks or types or the program shows
-// another window. A later hand-back takes the place of one still under way.
-void giveBackKeyboard(QWidget* owner);
+// Gives the keyboard back to owner as the window closing (the native window of a box or browser
+// over it, or of a dialog opened from it, taken while it showed) goes. Asked once, at once: while the keyboard is still the program's or nobody's, it is
+// sent to owner directly and the window manager is asked to make owner active. After that the
+// hand-back only acts on what the server and the manager report: a manager that hands the
+// keyboard to another window of the program, or to none, once it has taken closing off the
+// screen is asked again, a few times at most; the hand-back ends once owner has the keyboard and
+// the manager has caught up, at the operator's click, when the program shows another window, and
+// for good as soon as another application has the keyboard or is made active. Where it cannot
+// tell, it gives up rather than take the keyboard from another application. A later hand-back
+// takes the place of one still under way.
+void giveBackKeyboard(QWidget* owner, WId closing);
 
 // A window that closes while it has the keyboard, or is being given it back, gives it to the
 // window it was opened from (openedFrom: the keyboard's window when it opened). Left alone, the

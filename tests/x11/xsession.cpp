@@ -79,7 +79,22 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-XSession::~XSession() { stop(); }
+namespace {
+XSession* session = nullptr;
+}
+
+XSession::~XSession()
+{
+    stop();
+    if (session == this)
+        session = nullptr;
+}
+
+XSession* XSession::running() { return session; }
+
+bool XSession::pauseWindowManager() { return manager_ > 0 && kill(manager_, SIGSTOP) == 0; }
+
+bool XSession::resumeWindowManager() { return manager_ > 0 && kill(manager_, SIGCONT) == 0; }
 
 bool XSession::startServer(QString* error)
 {
@@ -114,6 +129,7 @@ bool XSession::startServer(QString* error)
         return false;
     }
     display_ = u':' + QString::fromLatin1(number.trimmed());
+    session = this;
     setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
     return true;
 }
@@ -145,6 +161,7 @@ bool XSession::startWindowManager(QString* error)
 
 void XSession::stop()
 {
+    resumeWindowManager();
     terminate(manager_);
     terminate(server_);
 }

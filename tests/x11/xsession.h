@@ -19,6 +19,12 @@ public:
     // is made (it waits with QProcess).
     bool startWindowManager(QString* error);
     void stop();
+    // Holds the window manager's answers back (SIGSTOP) and lets them go (SIGCONT): what it
+    // does about the events that came meanwhile, it does after resume.
+    bool pauseWindowManager();
+    bool resumeWindowManager();
+    // The session of this test process, once its server runs.
+    static XSession* running();
 
     QString display() const { return display_; }
 

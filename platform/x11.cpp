@@ -1,0 +1,247 @@
+#include "platform/x11.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace x11 {
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+xcb_window_t root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> own(Reply* r)
+{
+    return Owned<Reply>(r, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    auto reply = own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    const xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    if (a != XCB_ATOM_NONE)
+        known.insert(key, a);
+    return a;
+}
+
+// The windows a window property of the root names; found is false when it is not set.
+QList<Window> rootWindows(xcb_connection_t* c, const char* property, bool* found = nullptr)
+{
+    QList<Window> ids;
+    if (found)
+        *found = false;
+    const xcb_atom_t a = atom(c, property);
+    if (a == XCB_ATOM_NONE)
+        return ids;
+    auto reply = own(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root(c), a, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
+        return ids;
+    if (found)
+        *found = true;
+    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i)
+        ids << values[i];
+    return ids;
+}
+
+// The time of the last input or property change the server told the program of: a request
+// stamped with it loses to whatever the operator did since in another application.
+xcb_timestamp_t& lastTime()
+{
+    static xcb_timestamp_t time = XCB_CURRENT_TIME;
+    return time;
+}
+
+void noteTime(const xcb_generic_event_t* e)
+{
+    xcb_timestamp_t t = XCB_CURRENT_TIME;
+    switch (e->response_type & 0x7f) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: t = reinterpret_cast<const xcb_key_press_event_t*>(e)->time; break;
+    case XCB_PROPERTY_NOTIFY: t = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time; break;
+    default: break;
+    }
+    if (t != XCB_CURRENT_TIME)
+        lastTime() = t;
+}
+
+}  // namespace
+
+bool available() { return connection() != nullptr; }
+
+Window inputFocus()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return 0;
+    auto reply = own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!reply || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT || reply->focus == root(c))
+        return 0;
+    return reply->focus;
+}
+
+Window activeWindow()
+{
+    xcb_connection_t* c = connection();
+    return c ? rootWindows(c, "_NET_ACTIVE_WINDOW").value(0) : 0;
+}
+
+QList<Window> managedWindows(bool* known)
+{
+    xcb_connection_t* c = connection();
+    if (!c) {
+        *known = false;
+        return {};
+    }
+    return rootWindows(c, "_NET_CLIENT_LIST", known);
+}
+
+Window managerWindow()
+{
+    xcb_connection_t* c = connection();
+    return c ? rootWindows(c, "_NET_SUPPORTING_WM_CHECK").value(0) : 0;
+}
+
+Window parentOf(Window w)
+{
+    xcb_connection_t* c = connection();
+    if (!c || w == 0)
+        return 0;
+    auto reply = own(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    if (!reply || reply->parent == reply->root)
+        return 0;
+    return reply->parent;
+}
+
+void setInputFocus(Window w)
+{
+    xcb_connection_t* c = connection();
+    if (!c || w == 0)
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, lastTime());
+    xcb_flush(c);
+}
+
+void skipTaskBar(Window w, bool shown)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    if (!shown) {
+        // Qt adds its own states to what the property holds when it maps the window.
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, w, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    } else {
+        // A mapped window asks the manager (add = 1; source 1: an application).
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = state;
+        e.data.data32[0] = 1;
+        e.data.data32[1] = skip;
+        e.data.data32[3] = 1;
+        xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(c);
+}
+
+namespace {
+
+// Receives the queued calls of a watch, and drops them once the watch is gone.
+QObject* callTarget()
+{
+    static QPointer<QObject> target;
+    if (!target)
+        target = new QObject(qGuiApp);
+    return target;
+}
+
+}  // namespace
+
+Watch::Watch(std::function<void()> changed) : changed_(std::move(changed))
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // The manager's active window and list of windows are properties of the root window: their
+    // changes come only to a program that listens for them there (added to what Qt listens for).
+    auto attributes = own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root(c)), nullptr));
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root(c), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
+    qGuiApp->installNativeEventFilter(this);
+}
+
+Watch::~Watch()
+{
+    if (qGuiApp)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+bool Watch::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    noteTime(e);
+    bool changed = false;
+    switch (e->response_type & 0x7f) {
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: changed = true; break;
+    case XCB_PROPERTY_NOTIFY: {
+        xcb_connection_t* c = connection();
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        changed = c && p->window == root(c) &&
+                  (p->atom == atom(c, "_NET_ACTIVE_WINDOW") || p->atom == atom(c, "_NET_CLIENT_LIST"));
+        break;
+    }
+    default: break;
+    }
+    if (changed && !queued_) {
+        // After Qt has handled the event, so its own view of the focus is up to date.
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            callTarget(),
+            [this, alive = std::weak_ptr<bool>(alive_)] {
+                if (alive.expired())
+                    return;
+                queued_ = false;
+                changed_();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+}  // namespace x11

@@ -1,0 +1,274 @@
+// Keys typed into another application stay there: the operator closes one of the program's
+// boxes, browsers or dialogs, turns to another application a moment later (a click on its window,
+// its task bar entry or Alt+Tab), and types. Every key must reach that application, at any delay
+// after the close; the program hands its keyboard back within itself, never by taking it from
+// another application.
+#include "app/wiring.h"
+#include "tests/x11/otherapplication.h"
+#include "tests/x11/programwindows.h"
+#include "tests/x11/xinput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <functional>
+#include <ostream>
+#include <set>
+
+namespace {
+
+const QString kOrder = QStringLiteral("MERVALK;PEDIDO 880001\r\n"
+                                      "QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO;SUFIXO;LOJA\r\n"
+                                      "2;PRETO;38;R;SAPATO SOCIAL;789912340001;4501237038;23;A;;2;L1\r\n");
+
+// How the operator closes the first window a case brings up; any later one is a message box,
+// closed with Enter.
+enum class Closing { Enter, Escape, ClickFirstButton, CloseBox, Sair, Save };
+
+// Typed into the other application, time and again: letters that no control of the program acts
+// on without Alt.
+const QString kTyped = QStringLiteral("xz");
+
+// The keys typed into the other application that reach this process instead, whatever window of
+// it they come to. Only those: the Alt of Alt+Tab comes here before the manager takes the Tab.
+struct KeysHere : QObject {
+    int count = 0;
+    KeysHere() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType())
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text().toLower();
+        if (text.size() == 1 && kTyped.contains(text))
+            ++count;
+        return false;
+    }
+};
+
+// Closes each window of ours that comes up and takes the keyboard, from within whatever loop
+// holds the thread meanwhile, and once the last of them is off the screen, turns to the other
+// application after the delay.
+class Closer : public QObject {
+public:
+    Closer(Closing how, int windows, int delayMs, OtherApplication& other, OtherApplication::Turn turn)
+        : how_(how), windows_(windows), delay_(delayMs), other_(other), turn_(turn)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                known_.insert(w);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeWindow());
+            if (!w || known_.count(w) || !isActive(w))
+                return;
+            known_.insert(w);
+            closing_.insert(w);
+            w->installEventFilter(this);
+            auto* box = qobject_cast<QMessageBox*>(w);
+            texts << (box ? box->text() : w->objectName());
+            close(w, closing_.size() == 1 ? how_ : Closing::Enter);
+        });
+        poll_.start(10);
+    }
+    QStringList texts;
+    QElapsedTimer closed;  // since the last window went
+    bool turned = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && closing_.count(static_cast<QWidget*>(watched)) && ++hidden_ == windows_) {
+            closed.start();
+            QTimer::singleShot(delay_, this, [this] {
+                other_.turnTo(turn_);
+                turned = true;
+            });
+        }
+        return false;
+    }
+
+private:
+    static QPushButton* button(QWidget* w, const char* name)
+    {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->isVisible() && b->objectName() == QLatin1String(name))
+                return b;
+        return nullptr;
+    }
+    static void close(QWidget* w, Closing how)
+    {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        switch (how) {
+        case Closing::Enter: key(QStringLiteral("Return")); break;
+        case Closing::Escape: key(QStringLiteral("Escape")); break;
+        case Closing::ClickFirstButton: click(box->buttons().value(0)); break;
+        case Closing::CloseBox: clickCloseBox(w); break;
+        case Closing::Sair: {
+            QPushButton* sair = button(w, "cmd_exit");
+            click(sair ? sair : button(w, "cmd_sair"));
+            break;
+        }
+        case Closing::Save: {
+            QPushButton* save = button(w, "cmd_gravar");
+            click(save ? save : button(w, "cmd_grava"));
+            break;
+        }
+        }
+    }
+
+    Closing how_;
+    int windows_;
+    int delay_;
+    OtherApplication& other_;
+    OtherApplication::Turn turn_;
+    std::set<QWidget*> known_, closing_;
+    int hidden_ = 0;
+    QTimer poll_;
+};
+
+struct BesideAnotherApplication;
+
+struct CloseCase {
+    const char* name;
+    std::function<void(BesideAnotherApplication&)> prepare;
+    const char* bringUp;  // the key that brings the first window up, when a key does
+    Closing closing;
+    int windows;  // how many windows come up and close
+    OtherApplication::Turn turn = OtherApplication::Turn::Click;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+struct BesideAnotherApplication : ProgramWindows, ::testing::WithParamInterface<CloseCase> {
+    OtherApplication other;
+    void SetUp() override
+    {
+        ProgramWindows::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Beside the program's windows, where a click reaches it.
+        ASSERT_TRUE(other.start(QPoint(800, 600)));
+        ASSERT_TRUE(activate(window.get()));
+    }
+    void loadOrder()
+    {
+        t.write(QStringLiteral("PEDIDO 880001 FRENTE.txt"), kOrder);
+        typeText(QStringLiteral("880001"));
+        key(QStringLiteral("Return"));
+        ASSERT_TRUE(waitFor([&] { return t.form.txtdescricao.text == QStringLiteral("SAPATO SOCIAL"); }));
+    }
+    void openParametros()
+    {
+        key(QStringLiteral("alt+p"));
+        ASSERT_TRUE(waitFor([&] { return dialogs->parametros() && isActive(dialogs->parametros()); }));
+    }
+    void focusFolderButton()
+    {
+        openParametros();
+        dialogs->parametros()->model().TXTPATH.text = t.folder();
+        focusOn(dialogs->parametros()->findChild<QPushButton*>(QStringLiteral("CMD_GETPATH")));
+    }
+    // The delay of this trial: the one the case names, or the next of OTHER_APPLICATION_DELAYS.
+    static int delay(int fallback)
+    {
+        static int trial = 0;
+        const QStringList given = qEnvironmentVariable("OTHER_APPLICATION_DELAYS").split(u',', Qt::SkipEmptyParts);
+        return given.isEmpty() ? fallback : given.at(trial++ % given.size()).toInt();
+    }
+};
+
+const CloseCase kCases[] = {
+    // No logo and none of the label fonts: two boxes, each closed with Enter.
+    {"StartUpBoxes",
+     [](BesideAnotherApplication& f) {
+         f.window.reset();
+         ASSERT_TRUE(QFile::remove(f.t.path(QStringLiteral("mervalk.jpg"))));
+         for (int i = 0; i < f.t.printers.count(); ++i)
+             f.t.printers.printer(i).setFonts({});
+         f.window = std::make_unique<FrmPadrao>(f.program, MainWindowEvents{});
+         f.dialogs->setParent(f.window.get());
+         f.window->events() = programEvents(*f.dialogs);
+         attachMessages(f.messages, f.keys, *f.window);
+     },
+     nullptr, Closing::Enter, 2},
+    {"MessageBoxClosedByEnter", [](BesideAnotherApplication&) { typeText(QStringLiteral("999999")); }, "Return",
+     Closing::Enter, 1},
+    {"MessageBoxClosedByAClick", [](BesideAnotherApplication&) { typeText(QStringLiteral("999999")); }, "Return",
+     Closing::ClickFirstButton, 1},
+    {"ParametersLeftBySair", nullptr, "alt+p", Closing::Sair, 1},
+    // It tells first that no Java folder was given, then saves and closes.
+    {"ParametersSaved", nullptr, "alt+p", Closing::Save, 2},
+    {"ParametersClosedByItsCloseBox", nullptr, "alt+p", Closing::CloseBox, 1},
+    {"MarginsLeftBySair", [](BesideAnotherApplication& f) { f.loadOrder(); }, "alt+c", Closing::Sair, 1},
+    {"MarginsSaved", [](BesideAnotherApplication& f) { f.loadOrder(); }, "alt+c", Closing::Save, 1},
+    {"MarginsClosedByItsCloseBox", [](BesideAnotherApplication& f) { f.loadOrder(); }, "alt+c", Closing::CloseBox, 1},
+    {"FolderBrowserClosedByOk", [](BesideAnotherApplication& f) { f.focusFolderButton(); }, "Return", Closing::Enter, 1},
+    {"FolderBrowserClosedByEscape", [](BesideAnotherApplication& f) { f.focusFolderButton(); }, "Return",
+     Closing::Escape, 1},
+    // Turned to by the task bar or by Alt+Tab instead of a click.
+    {"MessageBoxClosedByEnterThenTaskBar", [](BesideAnotherApplication&) { typeText(QStringLiteral("999999")); },
+     "Return", Closing::Enter, 1, OtherApplication::Turn::TaskBar},
+    {"MarginsLeftBySairThenAltTab", [](BesideAnotherApplication& f) { f.loadOrder(); }, "alt+c", Closing::Sair, 1,
+     OtherApplication::Turn::AltTab},
+};
+
+// Delays from the close to the turn, spread over the two seconds the program once kept asking
+// for the keyboard; the script scripts/other-application.sh runs many more.
+constexpr int kDelays[] = {0, 350, 800, 1300, 1900};
+
+TEST_P(BesideAnotherApplication, KeysTypedThereAfterTurningToItStayThere)
+{
+    const CloseCase& c = GetParam();
+    const auto index = std::find_if(std::begin(kCases), std::end(kCases),
+                                    [&](const CloseCase& k) { return QLatin1String(k.name) == QLatin1String(c.name); }) -
+                       std::begin(kCases);
+    const int delayMs = delay(kDelays[index % std::size(kDelays)]);
+    if (c.prepare)
+        c.prepare(*this);
+    if (HasFatalFailure())
+        return;
+    Closer closer(c.closing, c.windows, delayMs, other, c.turn);
+    if (c.bringUp)
+        key(QString::fromLatin1(c.bringUp));
+    else
+        window->start();
+    ASSERT_TRUE(waitFor([&] { return closer.turned; }, 20000)) << qPrintable(closer.texts.join(u'|'));
+    EXPECT_EQ(closer.texts.size(), c.windows) << qPrintable(closer.texts.join(u'|'));
+
+    // Turning gives the other application the keyboard; from then on, until well past the two
+    // seconds after the close, every key typed goes there and none comes here.
+    KeysHere here;
+    const bool turned = waitFor([&] { return other.hasKeyboard(); }, 5000);
+    EXPECT_TRUE(turned) << "turning to the other application did not give it the keyboard";
+    QString typed;
+    const QString before = other.keys();
+    while (closer.closed.elapsed() < 2600) {
+        typeText(kTyped);
+        typed += kTyped;
+        waitFor([] { return false; }, 200);
+    }
+    waitFor([&] { return other.keys().size() >= before.size() + typed.size(); }, 5000);
+    const QString reached = other.keys().mid(before.size());
+    EXPECT_EQ(reached, typed) << "after turning to it " << delayMs << " ms after the close";
+    EXPECT_EQ(here.count, 0) << "keys typed into the other application reached the program";
+    EXPECT_FALSE(ended);
+    // One line a trial, for scripts/other-application.sh.
+    std::printf("trial %s delay=%d typed=%lld reached=%lld here=%d ok=%d\n", c.name, delayMs,
+                static_cast<long long>(typed.size()), static_cast<long long>(reached.size()), here.count, !HasFailure());
+    std::fflush(stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, BesideAnotherApplication, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
