@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Closes, BesideAnotherApplication, ::testing::ValuesIn(k
 struct BackFromTheOther {
     const char* name;
     const char* button;  // focused in the dialog and pressed with Enter
-    const char* closer;  // closes the browser or box it brings up
+    const char* closer;  // closes the browser or box it brings up; none: its close box
 };
 
 void PrintTo(const BackFromTheOther& c, std::ostream* os) { *os << c.name; }
@@ -287,8 +287,10 @@ void PrintTo(const BackFromTheOther& c, std::ostream* os) { *os << c.name; }
 const BackFromTheOther kBackCases[] = {
     {"FolderBrowserClosedByEscape", "CMD_GETPATH", "Escape"},
     {"FolderBrowserClosedByOk", "CMD_GETPATH", "Return"},
-    // The Java folder holds no java: a box over the dialog, closed with Enter.
-    {"MessageBoxOverTheDialog", "cmd_grava", "Return"},
+    {"FolderBrowserClosedByItsCloseBox", "CMD_GETPATH", nullptr},
+    // The Java folder holds no java: a box over the dialog.
+    {"MessageBoxClosedByEnter", "cmd_grava", "Return"},
+    {"MessageBoxClosedByItsCloseBox", "cmd_grava", nullptr},
 };
 
 struct ComingBackFromAnotherApplication : ProgramWindows, ::testing::WithParamInterface<BackFromTheOther> {
@@ -326,7 +328,10 @@ TEST_P(ComingBackFromAnotherApplication, ACloseInTheDialogLeavesItTheKeyboard)
         if (closed || !up || !isActive(up))
             return;
         closed = true;
-        key(QString::fromLatin1(c.closer));
+        if (c.closer)
+            key(QString::fromLatin1(c.closer));
+        else
+            clickCloseBox(up);
     });
     poll.start(10);
     key(QStringLiteral("Return"));
