@@ -2,8 +2,40 @@
 
 #include "widgets/keyboardreturn.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
+
+namespace {
+
+// Gives the keyboard back as it answers, while its window still shows: once it is off the
+// screen the manager hands the keyboard on at once, and past a tool window such as the
+// printer-parameters dialog, to the window used before it, another application perhaps.
+class Box : public QMessageBox {
+public:
+    explicit Box(QWidget* owner) : QMessageBox(owner), owner_(owner)
+    {
+        // A button answers before the box goes; the frame's close box by way of done().
+        connect(this, &QMessageBox::buttonClicked, this, [this] { giveBack(); });
+    }
+    void done(int result) override
+    {
+        giveBack();
+        QMessageBox::done(result);
+    }
+
+private:
+    void giveBack()
+    {
+        if (!givenBack_ && owner_ && owner_->isVisible())
+            giveBackKeyboard(owner_, winId());
+        givenBack_ = true;
+    }
+    QPointer<QWidget> owner_;
+    bool givenBack_ = false;
+};
+
+}  // namespace
 
 const QString QtMessages::kProgramTitle = QStringLiteral("Etiquetas");
 
@@ -16,7 +48,7 @@ int QtMessages::show(const QString& text, int style, const QString& title)
     QPointer<QWidget> owner = keyboardWindow();
     if (!owner)
         owner = parent_;
-    QMessageBox box(owner);
+    Box box(owner);
     box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     box.setText(text);
     switch (mb::iconOf(style)) {
@@ -42,11 +74,7 @@ int QtMessages::show(const QString& text, int style, const QString& title)
     for (const Choice& c : choices)
         box.addButton(c.button);
     box.setDefaultButton(choices.front().button);
-    // Taken while the box shows: Qt may let its window go as it closes.
-    const WId shown = box.winId();
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
-    if (owner && owner->isVisible())
-        giveBackKeyboard(owner, shown);
     for (const Choice& c : choices)
         if (c.button == chosen)
             return c.answer;

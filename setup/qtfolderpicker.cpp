@@ -31,6 +31,23 @@ public:
     }
 };
 
+// Gives the keyboard back as it answers, while its window still shows: once it is off the
+// screen the manager hands the keyboard on at once, and past a tool window such as the
+// printer-parameters dialog, to the window used before it, another application perhaps.
+class Browser : public QFileDialog {
+public:
+    Browser(QWidget* parent, const QString& title, const QString& at) : QFileDialog(parent, title, at), parent_(parent) {}
+    void done(int result) override
+    {
+        if (parent_ && parent_->isVisible())
+            giveBackKeyboard(parent_, winId());
+        QFileDialog::done(result);
+    }
+
+private:
+    QPointer<QWidget> parent_;
+};
+
 }  // namespace
 
 QString QtFolderPicker::browse(Owner owner, const QString& title, const QString& start)
@@ -40,7 +57,7 @@ QString QtFolderPicker::browse(Owner owner, const QString& title, const QString&
     const QString at = !local.isEmpty() && QFileInfo(local).isDir()
                            ? local
                            : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QFileDialog dialog(parent, title, at);
+    Browser dialog(parent, title, at);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setProxyModel(new BrazilianDates(&dialog));
@@ -49,13 +66,7 @@ QString QtFolderPicker::browse(Owner owner, const QString& title, const QString&
     // while the printer-parameters dialog is.
     if (parent)
         dialog.setWindowModality(Qt::WindowModal);
-    // Taken before it shows: Qt lets the browser's window go as it closes.
-    const WId shown = dialog.winId();
     const int answer = dialog.exec();
-    // Left alone, the window manager gives the keyboard to the main window, not to the dialog
-    // the browser came from.
-    if (parent && parent->isVisible())
-        giveBackKeyboard(parent, shown);
     if (answer != QDialog::Accepted)
         return {};
     const QString folder = dialog.selectedFiles().value(0);

@@ -271,4 +271,82 @@ TEST_P(BesideAnotherApplication, KeysTypedThereAfterTurningToItStayThere)
 INSTANTIATE_TEST_SUITE_P(Closes, BesideAnotherApplication, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
+
+// Closed after the operator came back from the other application straight to "Parâmetro de
+// Impressão": the manager does not give a dialog of this kind the keyboard back on its own, and
+// picks the window used before it, the other application. The close still gives the keyboard
+// back to the dialog, on the control it left, and nothing typed next reaches the other one.
+struct BackFromTheOther {
+    const char* name;
+    const char* button;  // focused in the dialog and pressed with Enter
+    const char* closer;  // closes the browser or box it brings up; none: its close box
+};
+
+void PrintTo(const BackFromTheOther& c, std::ostream* os) { *os << c.name; }
+
+const BackFromTheOther kBackCases[] = {
+    {"FolderBrowserClosedByEscape", "CMD_GETPATH", "Escape"},
+    {"FolderBrowserClosedByOk", "CMD_GETPATH", "Return"},
+    {"FolderBrowserClosedByItsCloseBox", "CMD_GETPATH", nullptr},
+    // The Java folder holds no java: a box over the dialog.
+    {"MessageBoxClosedByEnter", "cmd_grava", "Return"},
+    {"MessageBoxClosedByItsCloseBox", "cmd_grava", nullptr},
+};
+
+struct ComingBackFromAnotherApplication : ProgramWindows, ::testing::WithParamInterface<BackFromTheOther> {
+    OtherApplication other;
+    void SetUp() override
+    {
+        ProgramWindows::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(other.start(QPoint(800, 600)));
+        ASSERT_TRUE(activate(window.get()));
+    }
+};
+
+TEST_P(ComingBackFromAnotherApplication, ACloseInTheDialogLeavesItTheKeyboard)
+{
+    const BackFromTheOther& c = GetParam();
+    key(QStringLiteral("alt+p"));
+    ASSERT_TRUE(waitFor([&] { return dialogs->parametros() && isActive(dialogs->parametros()); }));
+    QPointer<FrmParametroImpressoraView> view = dialogs->parametros();
+    view->model().TXTPATH.text = t.folder();
+    view->model().txtjava.text = t.folder();
+
+    other.turnTo(OtherApplication::Turn::Click);
+    ASSERT_TRUE(waitFor([&] { return other.hasKeyboard(); }));
+    // Back to the dialog by a click on it, not by way of the main window.
+    clickAt(view, QPoint(view->width() / 2, 6));
+    ASSERT_TRUE(waitFor([&] { return isActive(view); }));
+    focusOn(view->findChild<QPushButton*>(QLatin1String(c.button)));
+
+    bool closed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* up = QApplication::activeModalWidget();
+        if (closed || !up || !isActive(up))
+            return;
+        closed = true;
+        if (c.closer)
+            key(QString::fromLatin1(c.closer));
+        else
+            clickCloseBox(up);
+    });
+    poll.start(10);
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return closed && !QApplication::activeModalWidget(); }, 15000));
+
+    EXPECT_TRUE(waitFor([&] { return isActive(view) && focusName() == QLatin1String(c.button); }))
+        << "active: " << activeX() << " (the dialog is " << xid(view) << ", the other application " << other.window()
+        << "), focus " << qPrintable(focusName());
+    const QString before = other.keys();
+    typeText(kTyped);
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(other.keys().mid(before.size()), QString()) << "keys meant for the dialog reached the other application";
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, ComingBackFromAnotherApplication, ::testing::ValuesIn(kBackCases),
+                         [](const ::testing::TestParamInfo<BackFromTheOther>& info) { return std::string(info.param.name); });
+
 }  // namespace
