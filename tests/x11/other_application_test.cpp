@@ -149,17 +149,20 @@ struct CloseCase {
 
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
-struct BesideAnotherApplication : ProgramWindows, ::testing::WithParamInterface<CloseCase> {
+// The program's windows with another application beside them, where a click reaches it.
+struct WithAnotherApplication : ProgramWindows {
     OtherApplication other;
     void SetUp() override
     {
         ProgramWindows::SetUp();
         if (HasFatalFailure())
             return;
-        // Beside the program's windows, where a click reaches it.
         ASSERT_TRUE(other.start(QPoint(800, 600)));
         ASSERT_TRUE(activate(window.get()));
     }
+};
+
+struct BesideAnotherApplication : WithAnotherApplication, ::testing::WithParamInterface<CloseCase> {
     void loadOrder()
     {
         t.write(QStringLiteral("PEDIDO 880001 FRENTE.txt"), kOrder);
@@ -293,17 +296,8 @@ const BackFromTheOther kBackCases[] = {
     {"MessageBoxClosedByItsCloseBox", "cmd_grava", nullptr},
 };
 
-struct ComingBackFromAnotherApplication : ProgramWindows, ::testing::WithParamInterface<BackFromTheOther> {
-    OtherApplication other;
-    void SetUp() override
-    {
-        ProgramWindows::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(other.start(QPoint(800, 600)));
-        ASSERT_TRUE(activate(window.get()));
-    }
-};
+struct ComingBackFromAnotherApplication : WithAnotherApplication,
+                                          ::testing::WithParamInterface<BackFromTheOther> {};
 
 TEST_P(ComingBackFromAnotherApplication, ACloseInTheDialogLeavesItTheKeyboard)
 {
