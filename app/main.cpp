@@ -1,5 +1,6 @@
 #include "app/events.h"
 #include "app/frmpadrao.h"
+#include "app/places.h"
 #include "app/qtkeystrokes.h"
 #include "app/qtmessages.h"
 #include "app/wiring.h"
@@ -27,8 +28,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     language::installQtTranslations();
     installFontSubstitutes();
-    // The program folder is the executable's folder, as the settings and order files expect.
-    FileSystem files(QCoreApplication::applicationDirPath());
+    // The program folder is the executable's folder, as the settings and order files expect,
+    // unless the arguments name another (the package's launcher does).
+    const ProgramPlaces places = programPlaces(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    FileSystem files(places.folder);
     ProfileFile profile(files);
     QtPrinterSystem printers(files);
     QtMessages messages;
@@ -42,6 +45,7 @@ int main(int argc, char** argv)
     ws.processes = &processes;
     ws.rawSender = &rawSender;
     ws.folderPicker = &folderPicker;
+    ws.qrGenerator = places.qrGenerator;
     MainForm form;
     Globals globals;
     Program program{ws, form, globals};

@@ -12,6 +12,10 @@ set(JAVA_DIR "${ETIQUETAS_JAVA_DIR}")
 include("${ETIQUETAS_SOURCE_DIR}/cmake/CopyDemo.cmake")
 # Made now, so that an administrator's permissions on the folder cover them from the start: the
 # program would otherwise make them at its first start and print with the runner's permissions.
+# One already there in other letters (IMPRESSOS brought from Windows) is the one the program uses.
 foreach(made tmp impressos imagens)
-  file(MAKE_DIRECTORY "${DST}/${made}")
+  named_in_any_case("${DST}" ${made} there)
+  if(NOT there)
+    file(MAKE_DIRECTORY "${DST}/${made}")
+  endif()
 endforeach()

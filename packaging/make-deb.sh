@@ -27,10 +27,19 @@ done
 strip --remove-section=.comment --remove-section=.note "$root/usr/lib/etiquetas/etiquetas"
 [ -L "$root/usr/lib/etiquetas/qrlumo.jar" ] && [ -f "$root/usr/share/etiquetas/qrlumo.jar" ] ||
   { echo "The build has no qrlumo.jar: build the target qrlumo (needs default-jdk-headless)" >&2; exit 1; }
+# The program stays in /usr/lib/etiquetas, which only root writes; the command starts it on the
+# folder the operators' group writes, /var/lib/etiquetas (made by the postinst from the template).
+rm "$root/usr/bin/etiquetas"
+install -m 0755 "$HERE/launcher.sh" "$root/usr/bin/etiquetas"
+mkdir -p "$root/var/lib/etiquetas"
 
 doc=$root/usr/share/doc/etiquetas
 mkdir -p "$doc"
 cp "$HERE/copyright" "$doc/copyright"
+# The guides, for the workstation that has no source; the manual page names them.
+cp "$HERE/../docs/operator-guide.md" "$HERE/../docs/installation.md" "$HERE/../docs/troubleshooting.md" "$doc/"
+mkdir -p "$doc/images"
+cp "$HERE/../docs/images/"*.png "$doc/images/"
 date=$(date -R -u -d "@${SOURCE_DATE_EPOCH:-$(date +%s)}")
 cat >"$doc/changelog" <<END
 etiquetas ($version) unstable; urgency=medium
@@ -68,11 +77,12 @@ Description: prints product labels for a footwear distributor's orders
  queue or to PDF files.
  .
  The members of the group etiquetas may use it: they write its settings
- and printed files in its program folder, /usr/lib/etiquetas.
+ and printed files in its folder, /var/lib/etiquetas. The program itself
+ lies in /usr/lib/etiquetas, which only root may change.
 END
 (cd "$root" && find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum) \
   >"$root/DEBIAN/md5sums"
-install -m 0755 "$HERE/postinst" "$HERE/postrm" "$root/DEBIAN/"
+install -m 0755 "$HERE/preinst" "$HERE/postinst" "$HERE/postrm" "$root/DEBIAN/"
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
 mkdir -p "$OUT"

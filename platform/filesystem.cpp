@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -519,6 +521,47 @@ QString FileSystem::reasonOf(int errorNumber)
     }
 }
 
+QString FileSystem::groupRemedy(const FolderGroup& facts)
+{
+    if (facts.processInGroup || !facts.groupMayWrite || facts.group.isEmpty() || facts.user.isEmpty())
+        return {};
+    if (facts.userListed)
+        return QStringLiteral("O usuário %1 já foi incluído no grupo %2, dono da pasta %3, mas isso só vale depois que "
+                              "ele sai da sessão e entra de novo")
+            .arg(facts.user, facts.group, facts.folder);
+    return QStringLiteral("A pasta %1 é do grupo %2, do qual o usuário %3 não faz parte: um administrador deve "
+                          "incluí-lo nesse grupo (adduser %3 %2), e o usuário, sair da sessão e entrar de novo")
+        .arg(facts.folder, facts.group, facts.user);
+}
+
+QString FileSystem::groupRemedyOf(const QString& realFolder)
+{
+    struct stat folder {};
+    if (::stat(encodeName(realFolder).constData(), &folder) != 0)
+        return {};
+    FolderGroup facts;
+    facts.folder = realFolder;
+    facts.groupMayWrite = (folder.st_mode & S_IWGRP) != 0;
+    facts.processInGroup = ::getegid() == folder.st_gid;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(count, 0)));
+    if (count > 0 && ::getgroups(count, groups.data()) == count)
+        facts.processInGroup = facts.processInGroup || std::find(groups.begin(), groups.end(), folder.st_gid) != groups.end();
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user)
+        return {};
+    facts.user = QString::fromLocal8Bit(user->pw_name);
+    const gid_t primary = user->pw_gid;
+    const group* entry = ::getgrgid(folder.st_gid);
+    if (!entry)
+        return {};
+    facts.group = QString::fromLocal8Bit(entry->gr_name);
+    facts.userListed = primary == folder.st_gid;
+    for (char** member = entry->gr_mem; member && *member; ++member)
+        facts.userListed = facts.userListed || facts.user == QString::fromLocal8Bit(*member);
+    return groupRemedy(facts);
+}
+
 int Disk::write(int fd, const char* data, qint64 size) const { return FileSystem::writeAll(fd, data, size); }
 
 int FileSystem::writeAll(int fd, const char* data, qint64 size)
@@ -545,7 +588,14 @@ WriteResult FileSystem::writeBytes(const QString& path, const QByteArray& bytes)
             target = decodeName(canonical);
             ::free(canonical);
         }
-    auto failed = [&](int errorNumber) { return WriteResult{target, reasonOf(errorNumber)}; };
+    // A refusal in a folder of a group the user is not in names the remedy.
+    auto failed = [&](int errorNumber) {
+        QString reason = reasonOf(errorNumber);
+        if (errorNumber == EACCES || errorNumber == EPERM)
+            if (const QString remedy = groupRemedyOf(folderOf(target)); !remedy.isEmpty())
+                reason += QStringLiteral(". ") + remedy;
+        return WriteResult{target, reason};
+    };
     if (isFolder(target))
         return failed(EISDIR);
     if (!isFolder(folderOf(target)))

@@ -116,6 +116,21 @@ public:
     std::chrono::milliseconds tmpTurnWait() const { return disk_->tmpTurnWait(); }
     // The reason text for an error number of the system.
     static QString reasonOf(int errorNumber);
+    // What a user refused a folder can do about it, as far as the folder's group tells.
+    struct FolderGroup {
+        QString folder;
+        QString group;
+        QString user;
+        bool groupMayWrite = false;  // the folder's mode lets its group write
+        bool processInGroup = false;  // this process has the group
+        bool userListed = false;  // the system's group file names the user in it
+    };
+    // Empty when the group is of no help (this process has it, or it may not write); otherwise a
+    // sentence saying that an administrator adds the user to the group, or, when that is done,
+    // that the user logs in again.
+    static QString groupRemedy(const FolderGroup& facts);
+    // groupRemedy of a folder on the disk, for this process's user.
+    static QString groupRemedyOf(const QString& realFolder);
     // Writes every byte to an open file, going on after an interrupted or short write: 0, or the
     // error number of the write that failed.
     static int writeAll(int fd, const char* data, qint64 size);

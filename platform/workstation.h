@@ -28,4 +28,7 @@ struct Workstation {
     RawSender* rawSender = nullptr;
     HttpClient* http = nullptr;
     Clipboard* clipboard = nullptr;
+    // The QR generator's jar, run with the program folder as the working folder: relative to it,
+    // or the jar beside the executable when the program folder is elsewhere (as the package has it).
+    QString qrGenerator = QStringLiteral("qrlumo.jar");
 };

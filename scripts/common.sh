@@ -23,8 +23,13 @@ APT_LOCK_TIMEOUT=${APT_LOCK_TIMEOUT:-600}
 # The locks apt-get takes: dpkg's for installing, the lists' for updating.
 APT_LOCKS=${APT_LOCKS:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock}
 
+# How the install step reaches root: not at all as root; through sudo otherwise, asked first
+# without a password (see can_install).
 SUDO=()
-[ "$(id -u)" -eq 0 ] || SUDO=(sudo)
+[ "$(id -u)" -eq 0 ] || SUDO=(sudo -n)
+
+# apt-get's own output goes here, whole; the install step shows its progress and what matters.
+APT_LOG=${APT_LOG:-$BUILD/apt-get.log}
 
 # The process holding one of the package locks, as "pid (name)"; fails when none is held.
 # apt and dpkg lock with fcntl, which /proc/locks lists by device (major:minor in hex) and inode.
@@ -68,20 +73,88 @@ apt_get() {
   done
 }
 
-# Without root and without sudo nothing can be installed: says what to do instead.
+# Without root, and without a sudo that lets this user in, nothing can be installed: says why
+# ($1) and what to do instead; the rest are the missing packages.
 cannot_install() {
-  local user script
+  local user script why=$1 allow
+  shift
   user=$(id -un)
   script="$ROOT/scripts/$(basename "$0")"
+  if command -v sudo >/dev/null; then
+    allow="allow this user to use sudo (as root: adduser $user sudo), then log in again"
+  else
+    allow="install sudo and allow this user to use it (as root: apt-get install sudo; adduser $user sudo),
+    then log in again"
+  fi
   cat >&2 <<EOF
 Debian packages are missing, and this user ($user) cannot install them: it is not root, and
-sudo is not installed. Do one of these, then run $script again:
+$why. Do one of these, then run $script again:
   - install the missing packages as root (su -, then this command):
       apt-get install --no-install-recommends $*
-  - install sudo and allow this user to use it (as root: apt-get install sudo; adduser $user sudo),
-    then log in again;
+  - $allow;
   - run the script as root (su -c '$script'); the build in $BUILD then belongs to root.
 EOF
+}
+
+# Whether the install step can reach root, saying what to do when it cannot; the rest are the
+# missing packages. sudo is asked without a password first (a rule without one, or a password given
+# lately); only where a terminal can answer does it ask for the password, once.
+can_install() {
+  [ ${#SUDO[@]} -gt 0 ] || return 0
+  if ! command -v sudo >/dev/null; then
+    cannot_install "sudo is not installed" "$@"
+    return 1
+  fi
+  sudo -n true 2>/dev/null && return 0
+  if ! [ -t 0 ]; then
+    cannot_install "sudo would ask for a password, and no terminal is here to give it" "$@"
+    return 1
+  fi
+  echo "Installing needs root: sudo asks for $(id -un)'s password."
+  if ! sudo -v; then
+    cannot_install "sudo did not let it in (a wrong password, or a user sudo does not allow)" "$@"
+    return 1
+  fi
+  SUDO=(sudo)
+}
+
+# apt-get's output, read line by line: all of it is appended to $APT_LOG; what is shown is the
+# package lock's waits, apt's errors, and the progress of the downloads and the set-up in tenths.
+apt_progress() {
+  local line total=0 got=0 set_up=0 shown_got=0 shown_set_up=0
+  while IFS= read -r line || [ -n "$line" ]; do
+    printf '%s\n' "$line" >>"$APT_LOG"
+    case $line in
+    "Waiting up to "* | "The package lock is still held"* | E:*) printf '%s\n' "$line" ;;
+    *" upgraded, "*" newly installed, "*)
+      [[ $line =~ ^([0-9]+)\ upgraded,\ ([0-9]+)\ newly ]] && total=$((BASH_REMATCH[1] + BASH_REMATCH[2]))
+      [ "$total" -eq 0 ] || echo "  $total packages to download and set up"
+      ;;
+    Get:*)
+      got=$((got + 1))
+      if [ "$total" -gt 0 ] && [ $((got * 10 / total)) -gt "$shown_got" ]; then
+        shown_got=$((got * 10 / total))
+        echo "  downloaded $got of $total"
+      fi
+      ;;
+    "Setting up "*)
+      set_up=$((set_up + 1))
+      if [ "$total" -gt 0 ] && [ $((set_up * 10 / total)) -gt "$shown_set_up" ]; then
+        shown_set_up=$((set_up * 10 / total))
+        echo "  set up $set_up of $total"
+      fi
+      ;;
+    esac
+  done
+}
+
+# apt-get (through apt_get) with its output kept in $APT_LOG; on a failure the log is named.
+apt_logged() {
+  local rc
+  apt_get "$@" 2>&1 </dev/null | apt_progress
+  rc=${PIPESTATUS[0]}
+  [ "$rc" -eq 0 ] || echo "apt-get $* failed (status $rc); its whole output is in $APT_LOG." >&2
+  return "$rc"
 }
 
 # The machine's default print queue; empty when there is none or no print server answers.
@@ -119,10 +192,7 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  if [ ${#SUDO[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
-    cannot_install "${missing[@]}"
-    return 1
-  fi
+  can_install "${missing[@]}" || return 1
   echo "Installing: ${missing[*]}"
   default=$(default_queue)
   # A print server that does not answer may have a default that cannot be seen now.
@@ -130,13 +200,18 @@ install_missing() {
     default='(unknown)'
   fi
   devices=$(queue_devices)
-  apt_get update -qq || return
-  apt_get install -y -qq --no-install-recommends "${missing[@]}" </dev/null || return
+  mkdir -p "$(dirname "$APT_LOG")"
+  : >"$APT_LOG"
+  echo "Updating the package lists, then installing them and what they need; apt-get's output is in $APT_LOG"
+  apt_logged update -q || return
+  apt_logged install -y -q --no-install-recommends "${missing[@]}" || return
   undo_pdf_default "$default" "$devices"
 }
 
+# VERSION=major.minor.revision builds the program as that version (its title, the package's
+# name); unset, the source's.
 configure() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DETIQUETAS_VERSION="${VERSION:-}" >/dev/null
 }
 
 # Passes ninja's output on line by line as each line arrives, and writes the number of build
@@ -160,7 +235,9 @@ build() {
   [ $# -eq 0 ] || targets=(--target "$@")
   count=$(mktemp)
   cmake --build "$BUILD" "${targets[@]}" -- -j"$JOBS" | build_filter "$count" || rc=$?
-  [ "$rc" -eq 0 ] && echo "Built ${*:-every target}: $(cat "$count") build steps."
+  local steps
+  steps=$(cat "$count")
+  [ "$rc" -eq 0 ] && echo "Built ${*:-every target}: $steps build step$([ "$steps" = 1 ] || echo s)."
   rm -f "$count"
   return "$rc"
 }

@@ -143,7 +143,7 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, std::chro
     // later code may have left the earlier images behind.
     bool terminou = false;
     if (Processes* processes = p.ws.processes) {
-        const auto id = processes->start(files.resolve(java), {QStringLiteral("-jar"), QStringLiteral("qrlumo.jar")},
+        const auto id = processes->start(files.resolve(java), {QStringLiteral("-jar"), p.ws.qrGenerator},
                                          files.programFolder());
         if (id) {
             const Processes::Wait fim = processes->wait(*id, timeLimit);

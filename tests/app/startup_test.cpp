@@ -98,7 +98,7 @@ TEST(StartupTest, TheWindowComesUpAsDesigned)
         EXPECT_FALSE(f.txtnumero[k].visible);
     }
     EXPECT_EQ(f.cmb_referencia.listCount(), 0);
-    EXPECT_EQ(f.caption, QStringLiteral("Etiquetas Orvenna [Versão: 2021.1.147]"));
+    EXPECT_EQ(f.caption, QStringLiteral("Etiquetas Orvenna [Versão: " ETIQUETAS_VERSION "]"));
     EXPECT_EQ(t.g.fonte_etiqueta, QStringLiteral("Estrangelo Edessa"));
     EXPECT_FLOAT_EQ(t.g.fator_correcao, 1.1f);
     EXPECT_TRUE(t.g.tem_logo1);

@@ -12,7 +12,7 @@ TEST_F(WindowTest, FirstStartInAnEmptyFolderShowsTheDefaults)
 {
     start();
     EXPECT_TRUE(t->exists(QStringLiteral("Pendrova.ini")));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Etiquetas Orvenna [Versão: 2021.1.147]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Etiquetas Orvenna [Versão: " ETIQUETAS_VERSION "]"));
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtarquivo"))->text(), QString());
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtcliente"))->text(), QString());
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtlote"))->text(), QString());

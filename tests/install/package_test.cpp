@@ -1,7 +1,8 @@
 // The Debian package made from this build (packaging/make-deb.sh): named with the program's
-// version, declaring what the program needs at run time, passed by lintian, and its program,
-// unpacked as dpkg puts it and its folder laid out from the package's template as the postinst
-// does, printing the demo from the menu entry's command in a real X session.
+// version, declaring what the program needs at run time, passed by lintian, carrying the guides
+// the manual page names, and its program, unpacked as dpkg puts it and its folder laid out from
+// the package's template as the postinst does, printing the demo from the menu entry's command in
+// a real X session.
 #include "tests/install/installed.h"
 
 #include <QDir>
@@ -14,7 +15,8 @@
 
 namespace {
 
-const QString kFolder = QStringLiteral("/usr/lib/etiquetas");  // the program folder, as installed
+const QString kFolder = QStringLiteral("/var/lib/etiquetas");  // the program folder, as installed
+const QString kProgram = QStringLiteral("/usr/lib/etiquetas");  // the executable's folder
 
 // Copies what a template folder holds into a folder, as the package's postinst does at install.
 bool copyTemplate(const QString& from, const QString& to)
@@ -91,7 +93,7 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     ASSERT_EQ(installed::runCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}, &output), 0)
         << output.toStdString();
     const QString folder = root + kFolder;
-    const QString executable = folder + QStringLiteral("/etiquetas");
+    const QString executable = root + kProgram + QStringLiteral("/etiquetas");
     ASSERT_TRUE(QFileInfo(executable).isExecutable());
     ASSERT_EQ(installed::runCommand(QStringLiteral("readelf"), {QStringLiteral("-S"), QStringLiteral("-W"), executable},
                                     &output),
@@ -99,7 +101,29 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
         << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral(".debug_")) || output.contains(QStringLiteral(".symtab")))
         << "the executable carries its symbols: " << output.toStdString();
-    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/qrlumo.jar")).isFile()) << "the QR generator's link leads nowhere";
+    EXPECT_TRUE(QFileInfo(root + kProgram + QStringLiteral("/qrlumo.jar")).isFile())
+        << "the QR generator's link leads nowhere";
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << "the package has no folder for the operators";
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "the package puts files of its own into the operators' folder";
+
+    // The guides, which the manual page names, and the pictures they show.
+    const QString doc = root + QStringLiteral("/usr/share/doc/etiquetas/");
+    ASSERT_EQ(installed::runCommand(QStringLiteral("zcat"), {root + QStringLiteral("/usr/share/man/man1/etiquetas.1.gz")},
+                                    &output),
+              0)
+        << output.toStdString();
+    output.remove(u'\\');  // the page's escapes, as in "operator\-guide"
+    for (const char* guide : {"operator-guide.md", "installation.md"}) {
+        const QString text = readText(doc + QLatin1String(guide));
+        EXPECT_FALSE(text.isEmpty()) << guide << " is not in " << doc.toStdString();
+        EXPECT_TRUE(output.simplified().contains(QStringLiteral("/usr/share/doc/etiquetas/") + QLatin1String(guide)))
+            << "the manual page does not name " << guide << ": " << output.toStdString();
+        const QRegularExpression picture(QStringLiteral("\\]\\((images/[^)]+)\\)"));
+        for (auto m = picture.globalMatch(text); m.hasNext();) {
+            const QString named = m.next().captured(1);
+            EXPECT_TRUE(QFileInfo(doc + named).isFile()) << guide << " shows " << named.toStdString() << ", not installed";
+        }
+    }
 
     // The menu entry's icon at the sizes menus ask for.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -108,7 +132,7 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     }
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/etiquetas.svg")).isFile());
 
-    // The template's settings name the installed program folder and Debian's java.
+    // The template's settings name the operators' folder and Debian's java.
     const QString templateFolder = root + QStringLiteral("/usr/share/etiquetas/programa");
     const QString settings = readText(templateFolder + QStringLiteral("/Pendrova.ini"));
     EXPECT_TRUE(settings.contains(QStringLiteral("\r\nPath=") + kFolder + QStringLiteral("\r\n"))) << settings.toStdString();
@@ -123,10 +147,21 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     ini.write(unpacked.toLatin1());
     ini.close();
 
-    // The menu entry's command, within the unpacked tree, is the program folder's executable.
+    // The menu entry's command is the package's launcher, which starts the executable on the
+    // operators' folder; within the unpacked tree, with its two folders taken there.
     const QString command = installed::execOf(root + QStringLiteral("/usr/share/applications/etiquetas.desktop"));
     ASSERT_EQ(command.toStdString(), "/usr/bin/etiquetas");
-    EXPECT_EQ(QFileInfo(root + command).canonicalFilePath().toStdString(),
-              QFileInfo(executable).canonicalFilePath().toStdString());
-    installed::printTheDemo(root + command, folder);
+    QString launcher = readText(root + command);
+    ASSERT_TRUE(launcher.startsWith(QStringLiteral("#!/bin/sh\n"))) << launcher.toStdString();
+    ASSERT_TRUE(launcher.contains(kProgram + QStringLiteral("/etiquetas ")) && launcher.contains(kFolder))
+        << launcher.toStdString();
+    launcher.replace(kProgram + QStringLiteral("/etiquetas "), executable + u' ');
+    launcher.replace(kFolder, folder);
+    const QString unpackedLauncher = work.filePath(QStringLiteral("etiquetas"));
+    QFile launcherFile(unpackedLauncher);
+    ASSERT_TRUE(launcherFile.open(QIODevice::WriteOnly));
+    launcherFile.write(launcher.toUtf8());
+    launcherFile.close();
+    ASSERT_TRUE(launcherFile.setPermissions(launcherFile.permissions() | QFileDevice::ExeOwner));
+    installed::printTheDemo(unpackedLauncher, folder);
 }

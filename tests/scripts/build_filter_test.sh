@@ -2,7 +2,8 @@
 # The build's filter passes each line of ninja's output on as soon as it arrives. The producer
 # here writes a line only once the one before has come out of the filter, and fails when one has
 # not within a generous bound: a filter that holds lines back until more arrive never lets the
-# first one through. Then the output is compared byte for byte and the step count checked.
+# first one through. Then the output is compared byte for byte and the step count checked, and
+# the build's closing line says "step" for one and "steps" for more.
 set -euo pipefail
 ROOT=$1
 BOUND=${BOUND:-30}  # seconds a line may take to come out on a loaded machine
@@ -60,4 +61,15 @@ if ! cmp -s "$work/expected" "$work/out"; then
   exit 1
 fi
 [ "$(cat "$work/count")" = 37 ] || { echo "FAILED: counted $(cat "$work/count") steps, not 37"; exit 1; }
+
+# build with a cmake stand-in whose build writes the given number of ninja steps.
+cmake() {
+  [ "$1" = --build ] || return 0
+  local i
+  for ((i = 1; i <= STEPS; i++)); do echo "[$i/$STEPS] Building CXX object step$i.o"; done
+}
+for case in "1:Built etiquetas: 1 build step." "2:Built etiquetas: 2 build steps."; do
+  said=$(STEPS=${case%%:*} build etiquetas | tail -n 1)
+  [ "$said" = "${case#*:}" ] || { echo "FAILED: the build ends \"$said\", not \"${case#*:}\""; exit 1; }
+done
 echo "ok"
