@@ -259,28 +259,35 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
 // without such blanks.
 TEST(CartonRareLines, ValuesThatDifferOnlyByBlanksPrintAsTheFirstLines)
 {
-    Desk d;
-    d.carton(kDeptHeader, {deptLine("7891234600011", "1/3"),
-                           deptLine("7891234600028", "2/3", {{4, "PRETO "}, {15, "MASCULINO "}, {11, " CD SUL"}}),
-                           deptLine("7891234600035", "3/3", {{4, " PRETO"}, {15, "FEMININO "}})});
-    d.run();
-    const auto pages = d.printed();
-    ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(d.tw.messages.texts(), QStringList{});
-    for (const QString& text : {QStringLiteral("PRETO"), QStringLiteral("CD SUL")}) {
-        SCOPED_TRACE(text.toStdString());
-        const auto* first = pages[0].findText(text);
-        ASSERT_NE(first, nullptr);
-        for (std::size_t i = 1; i < 3; ++i) {
-            const auto* other = pages[i].findText(text);
-            ASSERT_NE(other, nullptr) << "page " << i + 1 << ": " << textsOf(pages[i]).join(u'|').toStdString();
-            EXPECT_DOUBLE_EQ(other->x, first->x);
-            EXPECT_DOUBLE_EQ(other->y, first->y);
-            EXPECT_EQ(other->font.size, first->font.size);
+    // The first line without blanks, then with a blank after the colour: either way every page
+    // prints the colour and the destination as the first page does.
+    for (const QString& colour : {QStringLiteral("PRETO"), QStringLiteral("PRETO ")}) {
+        SCOPED_TRACE(colour.toStdString());
+        Desk d;
+        d.carton(kDeptHeader,
+                 {deptLine("7891234600011", "1/3", {{4, colour}}),
+                  deptLine("7891234600028", "2/3", {{4, colour == "PRETO" ? "PRETO " : "PRETO"}, {15, "MASCULINO "},
+                                                     {11, " CD SUL"}}),
+                  deptLine("7891234600035", "3/3", {{4, " PRETO"}, {15, "FEMININO "}})});
+        d.run();
+        const auto pages = d.printed();
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(d.tw.messages.texts(), QStringList{});
+        for (const QString& text : {colour, QStringLiteral("CD SUL"), QStringLiteral("MASCULINO")}) {
+            SCOPED_TRACE(text.toStdString());
+            const auto* first = pages[0].findText(text);
+            ASSERT_NE(first, nullptr);
+            for (std::size_t i = 1; i < (text == "MASCULINO" ? 2 : 3); ++i) {
+                const auto* other = pages[i].findText(text);
+                ASSERT_NE(other, nullptr) << "page " << i + 1 << ": " << textsOf(pages[i]).join(u'|').toStdString();
+                EXPECT_DOUBLE_EQ(other->x, first->x);
+                EXPECT_DOUBLE_EQ(other->y, first->y);
+                EXPECT_EQ(other->font.size, first->font.size);
+            }
         }
+        // A value of its own prints without the blank after it.
+        EXPECT_NE(pages[2].findText("FEMININO"), nullptr) << textsOf(pages[2]).join(u'|').toStdString();
     }
-    EXPECT_NE(pages[1].findText("MASCULINO"), nullptr);
-    EXPECT_NE(pages[2].findText("FEMININO"), nullptr) << textsOf(pages[2]).join(u'|').toStdString();
 }
 
 // A department that fits its box prints at 18 points as it always did; a longer one is made
