@@ -29,6 +29,8 @@ constexpr int kNomeMaximo = 255 - 9;
 
 }  // namespace
 
+bool codigoLongoDemais(const QString& codigo) { return codigo.toUtf8().size() > kNomeMaximo; }
+
 QString motivoDoCodigo(const QString& codigo)
 {
     if (codigo.isEmpty())
@@ -39,7 +41,7 @@ QString motivoDoCodigo(const QString& codigo)
     if (proibido)
         return QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há "
                               "QRcode");
-    if (codigo.toUtf8().size() > kNomeMaximo)
+    if (codigoLongoDemais(codigo))
         return QStringLiteral("o código de pack é longo demais para dar nome ao arquivo do QRcode");
     return {};
 }

@@ -87,6 +87,8 @@ QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& corrugado, in
 // with its reason.
 QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado);
 
+// A pack code too long to name its QR image's file (the generator's temporary name is longer).
+bool codigoLongoDemais(const QString& codigo);
 // Why a pack code cannot name its QR image; empty when it can.
 QString motivoDoCodigo(const QString& codigo);
 

@@ -155,6 +155,17 @@ TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
     EXPECT_EQ(d.tw.messages.texts(),
               leftOut({"volume 2/2, código \"" + tooLong +
                        "\": o código de pack é longo demais para dar nome ao arquivo do QRcode"}));
+
+    // Chosen alone, it is told before anything is made.
+    Desk alone;
+    alone.carton(kDeptHeader, {deptLine(longest, "1/2"), deptLine(tooLong, "2/2")});
+    alone.volumes("2", "2");
+    alone.run();
+    EXPECT_TRUE(alone.nothingPrinted());
+    EXPECT_EQ(alone.tw.messages.texts(),
+              QStringList{"O volume 2/2 do Cód. Master 4601105 tem código de pack longo demais para dar nome ao arquivo "
+                          "do QRcode. " +
+                          kNothing});
 }
 
 // Volumes count from 1: a line of volume 0 fits none, whatever its place among the lines, and is
