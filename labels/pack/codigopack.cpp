@@ -7,20 +7,6 @@
 
 #include <algorithm>
 
-EntradaPack entradaPack(const QString& item)
-{
-    const QStringList partes = vb::Split(item, QStringLiteral("|"));
-    auto parte = [&](int i) { return i < partes.size() ? vb::Trim(partes.at(i)) : QString(); };
-    return {parte(0), parte(1), parte(2)};
-}
-
-std::optional<EntradaPack> entradaNaPosicao(const ListBox& lsteanpack, int posicao)
-{
-    if (posicao < 0 || posicao >= lsteanpack.listCount())
-        return std::nullopt;
-    return entradaPack(lsteanpack.items.at(posicao));
-}
-
 namespace {
 
 // A file name holds at most 255 bytes; the generator writes the image first as "." + code +
@@ -49,11 +35,6 @@ QString motivoDoCodigo(const QString& codigo)
 bool codigoSeguro(const QString& codigo) { return motivoDoCodigo(codigo).isEmpty(); }
 
 QString imagemQr(const QString& codigo) { return QStringLiteral("tmp\\") + codigo + QStringLiteral(".jpg"); }
-
-QString chaveVolume(const MainForm& form, int volume)
-{
-    return vb::Trim(vb::CStr(volume)) + u'/' + vb::Trim(form.lblmax.caption);
-}
 
 QMap<int, QString> Corrugado::codigos() const
 {
@@ -95,10 +76,6 @@ Corrugado corrugadoDaJanela(const MainForm& form)
     }
     return c;
 }
-
-QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form) { return corrugadoDaJanela(form).volumes; }
-
-QMap<int, QString> codigosDoCorrugado(const MainForm& form) { return corrugadoDaJanela(form).codigos(); }
 
 namespace {
 

@@ -24,7 +24,7 @@ const QString kOnlyFirst = QStringLiteral("outra linha do mesmo item tem este vo
 const QString kZero = QStringLiteral("o volume da linha é 0, e os volumes de um corrugado começam em 1");
 const QString kNoCode = QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
 
-// One line of the issue's department order: 17 fields, the code, volume and the fields given.
+// One line of a department order: 17 fields, with its code, its volume and the fields given.
 QString deptLine(const QString& code, const QString& volume, const QMap<int, QString>& changed = {})
 {
     QStringList f{"12",   "01", "4601105", "FORN A", "PRETO", "BOTA",       code,        "35 36",     "6 6",
