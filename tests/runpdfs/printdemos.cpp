@@ -1,8 +1,9 @@
-// Prints every demo order in every label type it can take, and the three margin test prints,
-// through the PDF file printer: "printdemos <folder>" leaves one numbered PDF per document and
-// the operator's messages in <folder>.
+// Prints every demo order in every label type it can take, the carton orders of the tests below,
+// and the three margin test prints, through the PDF file printer: "printdemos <folder>" leaves
+// one numbered PDF per document and the operator's messages in <folder>.
 #include "labels/product/cmd_printacessorio.h"
 #include "orders/handlers.h"
+#include "platform/codepage.h"
 #include "platform/processes.h"
 #include "platform/qtprinter.h"
 #include "platform/runtimefolder.h"
@@ -13,6 +14,7 @@
 #include "tests/demo/demofolder.h"
 
 #include <QDir>
+#include <QPair>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -20,6 +22,89 @@
 #include <functional>
 
 namespace {
+
+const char* const kDeptHeader = "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;"
+                                "VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO";
+const char* const kHeader14 = "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                              "DESTINO;VOLUME";
+
+// Carton orders of rare shapes, as the tests print them: a pack code with "|", volume 0, lines
+// that print nothing, a long department, lines that agree but for blanks and lines that differ.
+struct CartonOrder {
+    const char* numero;
+    const char* header;
+    QStringList lines;
+};
+
+// One item per field: its 2/3 line gives that field another value than its 1/3 and 3/3 lines.
+QStringList linesThatDiffer()
+{
+    const QStringList base{"24",  "01", "4402318", "PASSO FIRME LTDA", "PRETO", "TENIS CASUAL", "", "37 38 39", "2 4 6",
+                           "24", "32", "CD CAJAMAR", "", "2026", "VERAO", "MASCULINO", "01/12/2026"};
+    const QList<QPair<int, QString>> changes{{15, "FEMININO"}, {11, "CD EXTREMA"}, {10, "33"},
+                                             {13, "2027"},     {7, "40 41 42"},    {8, "1 3 5"},
+                                             {9, "36"},        {3, "COUROS FRANCA"}, {14, "NATAL"},
+                                             {16, "15/12/2026"}};
+    QStringList lines;
+    int code = 0;
+    for (int item = 0; item < changes.size(); ++item)
+        for (int v = 1; v <= 3; ++v) {
+            QStringList f = base;
+            f[5] = QStringLiteral("TENIS %1").arg(item + 1);
+            f[6] = QStringLiteral("78912345%1").arg(++code, 5, 10, QChar(u'0'));
+            f[12] = QStringLiteral("%1/3").arg(v);
+            if (v == 2)
+                f[changes[item].first] = changes[item].second;
+            lines << f.join(u';');
+        }
+    return lines;
+}
+
+QList<CartonOrder> cartonOrders()
+{
+    const QString dept = QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;CD SUL;%3;1;VERAO 2026;%4;"
+                                        "01/12/2026");
+    auto d = [&](const QString& cor, const QString& code, const QString& volume, const QString& department) {
+        return dept.arg(cor, code, volume, department);
+    };
+    const QString p14 = QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;4601105P12;35 36;6 6;12;33;CD SUL;%3");
+    auto l = [&](const QString& cor, const QString& code, const QString& volume) { return p14.arg(cor, code, volume); };
+    return {
+        {"7100005", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO", "A|B3", "2/3", "MASCULINO"),
+          d("PRETO", "7891234600035", "3/3", "MASCULINO")}},
+        {"7100006", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO", "7891234600028", "2/3", "MASCULINO"),
+          d("PRETO", "7891234600035", "3/3", "MASCULINO"), d("PRETO", "7891234600042", "0/3", "MASCULINO"),
+          d("AZUL", "7891234600059", "1/2", "MASCULINO"), d("AZUL", "7891234600066", "00/2", "MASCULINO"),
+          d("AZUL", "7891234600073", "-1/2", "MASCULINO"), d("AZUL", "7891234600080", "2/2", "MASCULINO")}},
+        {"7100007", kHeader14,
+         {l("PRETO", "", "1/1"), l("PRETO", "7891234600011", "1/1"), l("AZUL", "", "1/2"),
+          l("AZUL", "7891234600028", "1/2"), l("AZUL", "7891234600035", "2/2")}},
+        {"7100008", kHeader14,
+         {l("PRETO", "7891234600011", "7"), l("PRETO", "7891234600028", "A/2"), l("PRETO", "7891234600035", "")}},
+        {"7100009", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/2", "CASA E DECORAÇÃO"), d("PRETO", "7891234600028", "2/2", "ACESSÓRIOS"),
+          d("AZUL", "7891234600035", "1/1", "CAMA, MESA E BANHO INFANTIL")}},
+        {"7100010", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO ", "7891234600028", "2/3", "MASCULINO "),
+          d(" PRETO", "7891234600035", "3/3", "FEMININO ")}},
+        // The carton orders of the real-window tests: one carton whose lines an export left with and
+        // without a blank after the colour, two alike but for it, and one of two departments.
+        {"7100011", kDeptHeader,
+         {d("PRETO", "7891234500021", "2/4", "MASCULINO"), d("PRETO ", "7891234500014", "1/4", "MASCULINO"),
+          d("BRANCO", "7891234500519", "1/1", "MASCULINO"), d("PRETO", "7891234500045", "4/4", "MASCULINO"),
+          d("PRETO ", "7891234500038", "3/4", "MASCULINO")}},
+        {"7100012", kDeptHeader,
+         {d("PRETO", "7891234500014", "1/2", "MASCULINO"), d("PRETO ", "7891234500113", "1/2", "MASCULINO"),
+          d("PRETO", "7891234500021", "2/2", "MASCULINO"), d("PRETO ", "7891234500120", "2/2", "MASCULINO")}},
+        {"7100013", kDeptHeader,
+         {d("PRETO", "7891234500014", "1/3", "MASCULINO"), d("PRETO", "7891234500021", "2/3", "FEMININO"),
+          d("PRETO", "7891234500038", "3/3", "MASCULINO")}},
+        // Each item's 2/3 line differs from its first line in one field the label prints.
+        {"7100014", kDeptHeader, linesThatDiffer()},
+    };
+}
 
 struct Printing {
     TestWorkstation tw;
@@ -49,6 +134,16 @@ struct Printing {
         tw.g.fonte_etiqueta = QStringLiteral("Estrangelo Edessa");
         f.lblprinterdefault.caption = printers.current().deviceName();
         f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
+        for (const CartonOrder& o : cartonOrders()) {
+            QFile file(tw.path(QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(QString::fromLatin1(o.numero))));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(cp1252::encode(
+                    (QStringList{QStringLiteral("MERVALK;PEDIDO %1;LOJA").arg(QString::fromLatin1(o.numero)),
+                                 QString::fromLatin1(o.header)} +
+                     o.lines)
+                        .join(QStringLiteral("\r\n")) +
+                    QStringLiteral("\r\n")));
+        }
     }
 
     void keep(const QString& what)
@@ -123,6 +218,8 @@ int main(int argc, char** argv)
         run.print("Acessório", numero);
     for (const char* numero : {"1400070001", "1400070002"})
         run.print("Corrugado", numero);
+    for (const CartonOrder& o : cartonOrders())
+        run.print("Corrugado", o.numero);
     run.testPrint<FrmMargensCxZPL45>("Frente de Caixa", "1400050831", "FrmMargensCxZPL45");
     run.testPrint<FrmMargensOcultaZPL2>("Oculta", "1400050832", "FrmMargensOcultaZPL2");
     run.testPrint<FrmMargensOcultaZPL2>("Acessório", "1400060001", "FrmMargensOcultaZPL2");
