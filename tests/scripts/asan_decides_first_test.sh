@@ -12,6 +12,15 @@ trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 as=()
 [ "$(id -u)" -ne 0 ] || as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+# "nobody" may not read the source where it lies (a clone in /root): the scripts then run from a
+# copy it can read.
+if [ ${#as[@]} -gt 0 ] && ! "${as[@]}" test -r "$ROOT/scripts/test.sh"; then
+  mkdir -p "$work/tests/cups"
+  cp -r "$ROOT/scripts" "$work/scripts"
+  cp "$ROOT/tests/cups/with-cupsd.sh" "$work/tests/cups/"
+  ROOT=$work
+fi
+cd "$work"
 mkdir -p "$work/bin" "$work/project"
 real_cmake=$(command -v cmake)
 printf '#!/bin/sh\necho "install ok installed"\n' >"$work/bin/dpkg-query"
