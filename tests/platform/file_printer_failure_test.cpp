@@ -46,7 +46,9 @@ struct Case {
     // Prepares the program folder's "impressos".
     std::function<Prepared(TestWorkstation&)> prepare;
     int pages;
-    const char* reason;  // part of the printer's failure; empty: the document must come out whole
+    // Part of the printer's failure; empty: the document must come out whole; none: the refusal
+    // of the folder nothing can be written in, as this machine makes it.
+    const char* reason;
 };
 
 TEST(FilePrinterFailureTest, AFolderItCannotWriteFailsTheDocumentAndLeavesNoPdf)
@@ -64,7 +66,6 @@ TEST(FilePrinterFailureTest, AFolderItCannotWriteFailsTheDocumentAndLeavesNoPdf)
              return Prepared{};
          },
          6, "não é uma pasta"},
-        // The reason is the one this machine gives: see UnwritableFolder.
         {"a folder nothing can be written in",
          [](TestWorkstation& t) {
              return Prepared{{}, std::make_unique<UnwritableFolder>(t.path(QStringLiteral("impressos")), t.files)};
