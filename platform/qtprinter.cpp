@@ -50,9 +50,11 @@ void installFontSubstitutes()
 namespace {
 
 // A file whose every write, its flush to the disk and its close are checked; the first failure
-// is kept, and later writes are refused.
+// is kept, and later writes are refused. The bytes go through the file system's disk, as a
+// save's do, so a disk that fills up is met the same way everywhere.
 class CheckedFile : public QIODevice {
 public:
+    explicit CheckedFile(const FileSystem& files) : files_(files) {}
     ~CheckedFile() override { discard(); }
 
     const QString& path() const { return path_; }
@@ -156,13 +158,14 @@ private:
     void flushBuffer()
     {
         if (error_.isEmpty())
-            if (const int error = FileSystem::writeAll(fd_, buffer_.constData(), buffer_.size()))
+            if (const int error = files_.disk().write(fd_, buffer_.constData(), buffer_.size()))
                 failed(error);
         buffer_.clear();
     }
 
     QString shown() const { return QDir::toNativeSeparators(shownAs_.isEmpty() ? path_ : shownAs_); }
 
+    const FileSystem& files_;
     int fd_ = -1;
     FileInWriting marked_;
     QString path_;
@@ -198,8 +201,8 @@ QFont toQFont(const PrinterFont& f)
 class QtPrinter : public Printer {
 public:
     // A CUPS queue when output is empty; the PDF file printer otherwise.
-    QtPrinter(QString name, QString outputFolder, QStringList* written)
-        : Printer(std::move(name)), outputFolder_(std::move(outputFolder)), written_(written)
+    QtPrinter(QString name, QString outputFolder, QStringList* written, const FileSystem& files)
+        : Printer(std::move(name)), outputFolder_(std::move(outputFolder)), written_(written), files_(files)
     {
         // A surface at the printer's resolution measures text as the page will print it.
         measureSurface_ = QImage(8, 8, QImage::Format_RGB32);
@@ -232,7 +235,7 @@ protected:
     {
         // Every document is made as a PDF in a file of ours whose writes are all checked; the
         // file printer keeps it under its own name, a queue is handed it when it is whole.
-        file_ = std::make_unique<CheckedFile>();
+        file_ = std::make_unique<CheckedFile>(files_);
         if (isQueue()) {
             if (const QString problem = printserver::queueProblem(deviceName()); !problem.isEmpty()) {
                 fail(problem);
@@ -438,6 +441,7 @@ private:
 
     QString outputFolder_;
     QStringList* written_;
+    const FileSystem& files_;
     QString currentFile_;
     QImage measureSurface_;
     mutable std::vector<std::unique_ptr<LabelFont>> fonts_;
@@ -484,7 +488,7 @@ void QtPrinterSystem::listed() const
     for (const QString& n : names_) {
         const bool isFile = n == kFilePrinterName;
         printers_.push_back(std::make_unique<QtPrinter>(n, isFile ? outputFolder() : QString(),
-                                                        &written_));
+                                                        &written_, files_));
     }
 }
 

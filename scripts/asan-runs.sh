@@ -6,6 +6,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BUILD:-$ROOT/build-asan}
 JOBS=${JOBS:-4}
+# Decided first: without its print server (root) the build would be for nothing. Status 77 then.
+"$ROOT/tests/cups/with-cupsd.sh" --check || exit
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address >/dev/null
 cmake --build "$BUILD" --target test_runs -- -j"$JOBS"

@@ -1,5 +1,6 @@
-// The real main window printing to the PDF file printer whose folder is on a read-only disk: the
-// operator gets a real message box naming the printer and the reason, and no PDF is left.
+// The real main window printing to the PDF file printer whose folder cannot be written (a
+// read-only disk as root, a folder of mode 0555 for any other user): the operator gets a real
+// message box naming the printer and the reason, and no PDF is left.
 #include "app/frmpadrao.h"
 #include "app/qtkeystrokes.h"
 #include "app/qtmessages.h"
@@ -53,8 +54,7 @@ TEST(WindowPrintFailure, APrintToAReadOnlyPdfFolderShowsAMessageBoxAndLeavesNoPd
 {
     TestWorkstation t;
     ASSERT_TRUE(t.copyDemoFolder());
-    MountedFolder readOnly(t.path(QStringLiteral("impressos")), QStringLiteral("size=1m,ro"));
-    ASSERT_TRUE(readOnly.ok()) << "could not mount a read-only disk: " << readOnly.reason().toStdString();
+    const UnwritableFolder readOnly(t.path(QStringLiteral("impressos")), t.files);
 
     Operator person;
     QtPrinterSystem printers{t.files};
@@ -95,7 +95,7 @@ TEST(WindowPrintFailure, APrintToAReadOnlyPdfFolderShowsAMessageBoxAndLeavesNoPd
     EXPECT_TRUE(person.seen[0].startsWith(QStringLiteral("Não foi possível imprimir na impressora \"") +
                                           QtPrinterSystem::kFilePrinterName + QStringLiteral("\": ")))
         << person.seen[0].toStdString();
-    EXPECT_TRUE(person.seen[0].contains(QStringLiteral("o disco só permite leitura"))) << person.seen[0].toStdString();
+    EXPECT_TRUE(person.seen[0].contains(readOnly.reason())) << person.seen[0].toStdString();
     EXPECT_TRUE(printers.writtenFiles().isEmpty());
     EXPECT_TRUE(QDir(t.path(QStringLiteral("impressos")))
                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)

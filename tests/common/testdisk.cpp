@@ -1,6 +1,7 @@
 #include "tests/common/testdisk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 int TestDisk::write(int fd, const char* data, qint64 size) const
@@ -16,6 +17,15 @@ int TestDisk::write(int fd, const char* data, qint64 size) const
         return Disk::write(fd, data + allowed, size - allowed);
     }
     return 0;
+}
+
+int BoundedDisk::write(int fd, const char* data, qint64 size) const
+{
+    const qint64 before = used_.fetch_add(size);
+    const qint64 fits = std::clamp<qint64>(room_ - before, 0, size);
+    if (const int error = Disk::write(fd, data, fits))
+        return error;
+    return fits < size ? ENOSPC : 0;
 }
 
 void setWriteFault(FileSystem& files, std::optional<TestDisk::WriteFault> fault)

@@ -3,6 +3,7 @@
 #include "platform/filesystem.h"
 
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,19 @@ public:
     std::optional<WriteFault> fault;
 
     int write(int fd, const char* data, qint64 size) const override;
+};
+
+// A disk that holds this many bytes in all: a write that would pass it writes what still fits and
+// fails with ENOSPC, and so does every write after it, as on a small disk that fills up. Bytes
+// written count whatever file they went to; nothing is given back.
+class BoundedDisk : public Disk {
+public:
+    BoundedDisk(qint64 room, DiskWaits waits = {}) : Disk(waits), room_(room) {}
+    int write(int fd, const char* data, qint64 size) const override;
+
+private:
+    qint64 room_;
+    mutable std::atomic<qint64> used_{0};
 };
 
 // Gives the file system a test disk with this fault and the waits its disk had (a copy made before

@@ -4,7 +4,7 @@
 # The server lives in a temporary folder, listens only on its own socket, and is stopped by its
 # process id when the command ends. The command sees CUPS_SERVER, ETIQUETAS_CUPS_PDF_OUT (the
 # folder where the queue's PDF files arrive) and ETIQUETAS_CUPSD_PID (the server's process id, for
-# tests that make it stop answering).
+# tests that make it stop answering). Status 77, with the reason, where the server cannot run.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -14,6 +14,9 @@ fi
 for tool in cupsd lpadmin; do
   command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || { echo "with-cupsd.sh: $tool missing" >&2; exit 77; }
 done
+# --check: only whether the server can run here (status 0), or why not (77), before anything is
+# built for it.
+[ "${1:-}" != --check ] || exit 0
 
 dir=$(mktemp -d /tmp/etiquetas-cups.XXXXXX)
 server="$dir/server"

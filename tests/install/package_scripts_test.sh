@@ -30,8 +30,24 @@ printf 'root:*::\n' >"$root/etc/gshadow"
 # files are copies, so a script that missed DPKG_ROOT makes no group here (and fails the test).
 cp /etc/group "$work/group"
 cp /etc/gshadow "$work/gshadow"
+# unshare makes the namespace's mounts private by a change on /, which fails where / is not a
+# mount point (a plain chroot, as pbuilder and schroot make). There the namespace keeps the
+# propagation it was given, which is safe when the mount holding / passes no mount on to this
+# namespace: a probe mounted in one tells, and is taken away here if it came through.
+propagation=private
+if ! mountpoint -q /; then
+  mkdir "$work/probe"
+  unshare --mount --propagation unchanged mount -t tmpfs probe "$work/probe"
+  if mountpoint -q "$work/probe"; then
+    umount "$work/probe"
+    echo "skipped: / is not a mount point, and the mount holding it shares what is mounted on it with"
+    echo "this machine's namespace: the group files cannot be bound over in a namespace of their own here"
+    exit 77
+  fi
+  propagation=unchanged
+fi
 dpkg_() {
-  unshare --mount --propagation private sh -c '
+  unshare --mount --propagation "$propagation" sh -c '
     mount --bind "$1/group" /etc/group && mount --bind "$1/gshadow" /etc/gshadow && shift &&
     exec dpkg "$@"' sh "$work" --root="$root" --force-script-chrootless --force-depends --log=/dev/null "$@" \
     >"$work/log" 2>&1 || { cat "$work/log"; fail "dpkg $*"; }

@@ -1,6 +1,8 @@
 // The PDF file printer on a folder it cannot write: a plain file where the folder should be, a
-// read-only disk, and a small disk that fills up during the document. Each is a real fault (the
-// disks are tmpfs mounts of the test's own).
+// folder nothing can be written in, and a small disk that fills up during the document. Each is a
+// real fault where the machine allows (tmpfs mounts of the test's own as root, a folder of mode
+// 0555 for any other user); a disk that fills up without root is the file system's writes
+// bounded to the disk's size. Each case prints which it met.
 #include "platform/qtprinter.h"
 #include "tests/common/mountedfolder.h"
 #include "tests/common/pdftools.h"
@@ -33,42 +35,49 @@ QStringList leftIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// What stands under "impressos" in one case, kept for the case's length.
+struct Prepared {
+    std::unique_ptr<SizedFolder> disk;
+    std::unique_ptr<UnwritableFolder> unwritable;
+};
+
 struct Case {
     const char* name;
-    // Prepares the program folder's "impressos"; answers the mount it needs, if any.
-    std::function<std::unique_ptr<MountedFolder>(TestWorkstation&)> prepare;
+    // Prepares the program folder's "impressos".
+    std::function<Prepared(TestWorkstation&)> prepare;
     int pages;
-    const char* reason;  // part of the printer's failure; empty: the document must come out whole
-    bool failsBeforeTheEnd;
+    // Part of the printer's failure; empty: the document must come out whole; none: the refusal
+    // of the folder nothing can be written in, as this machine makes it.
+    const char* reason;
 };
 
 TEST(FilePrinterFailureTest, AFolderItCannotWriteFailsTheDocumentAndLeavesNoPdf)
 {
-    const auto disk = [](const char* options) {
-        return [options](TestWorkstation& t) {
-            return std::make_unique<MountedFolder>(t.path(QStringLiteral("impressos")), QString::fromLatin1(options));
+    const auto disk = [](int kib) {
+        return [kib](TestWorkstation& t) {
+            return Prepared{std::make_unique<SizedFolder>(t.path(QStringLiteral("impressos")), t.files, kib), {}};
         };
     };
     const Case cases[] = {
-        {"room enough", disk("size=8m"), 6, "", false},
+        {"room enough", disk(8192), 6, ""},
         {"a plain file where the folder should be",
          [](TestWorkstation& t) {
              t.write(QStringLiteral("impressos"), QStringLiteral("not a folder"));
-             return std::unique_ptr<MountedFolder>();
+             return Prepared{};
          },
-         6, "não é uma pasta", true},
-        {"a read-only disk", disk("size=1m,ro"), 6, "o disco só permite leitura", true},
-        {"a disk full from the first page", disk("size=16k"), 6, "não há espaço livre no disco", true},
-        {"a disk that fills up on the fourth page", disk("size=160k"), 12, "não há espaço livre no disco", true},
+         6, "não é uma pasta"},
+        {"a folder nothing can be written in",
+         [](TestWorkstation& t) {
+             return Prepared{{}, std::make_unique<UnwritableFolder>(t.path(QStringLiteral("impressos")), t.files)};
+         },
+         6, nullptr},
+        {"a disk full from the first page", disk(16), 6, "não há espaço livre no disco"},
+        {"a disk that fills up on the fourth page", disk(160), 12, "não há espaço livre no disco"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorkstation t;
-        const std::unique_ptr<MountedFolder> mount = c.prepare(t);
-        if (mount && !mount->ok()) {
-            ADD_FAILURE() << "could not mount a small disk: " << mount->reason().toStdString();
-            continue;
-        }
+        const Prepared under = c.prepare(t);
         QtPrinterSystem system{t.files};
         system.makeCurrent(system.count() - 1);
         Printer& p = system.current();
@@ -88,7 +97,7 @@ TEST(FilePrinterFailureTest, AFolderItCannotWriteFailsTheDocumentAndLeavesNoPdf)
         }
         const bool whole = p.endDoc();
 
-        const QString reason = QString::fromUtf8(c.reason);
+        const QString reason = c.reason ? QString::fromUtf8(c.reason) : under.unwritable->reason();
         EXPECT_EQ(whole, reason.isEmpty()) << p.failure().toStdString();
         if (reason.isEmpty()) {
             ASSERT_EQ(system.writtenFiles().size(), 1);

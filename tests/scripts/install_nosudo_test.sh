@@ -20,6 +20,13 @@ for dir in /usr/local/bin /usr/bin /bin /usr/sbin /sbin; do
     [ "$name" != sudo ] && [ ! -e "$work/bin/$name" ] && [ -x "$f" ] && ln -s "$f" "$work/bin/$name"
   done
 done
+# Under root, "nobody" may not read the source where it lies (a clone in /root): the scripts then
+# run from a copy it can read.
+if [ "$(id -u)" -eq 0 ] && ! setpriv --reuid=65534 --regid=65534 --clear-groups test -r "$ROOT/scripts/run.sh"; then
+  cp -r "$ROOT/scripts" "$work/scripts"
+  ROOT=$work
+fi
+cd "$work"
 standin() {  # name, exit status: records "name args" in $work/calls
   rm -f "$2/$1"
   printf '#!/bin/sh\necho "%s $*" >>"%s/calls"\nexit %s\n' "$1" "$work" "$3" >"$2/$1"
