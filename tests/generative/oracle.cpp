@@ -173,7 +173,8 @@ bool usablePackCode(const QString& code)
     for (QChar c : code)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
-    return true;
+    // Its image's file name, the code and ".jpg", holds at most 255 bytes.
+    return code.toUtf8().size() + 4 <= 255;
 }
 
 QStringList campaignRows(const QString& campaign)
@@ -337,8 +338,11 @@ Demand corrugado(const QStringList& f, bool departamento)
 
 // The carton items of the model and, line by line, what printing each over its whole range does:
 // the range runs from the lowest volume of the count the item's first readable line gives to that
-// count; each volume of it prints the page of its first line when that line's pack code can name a
-// QR image; every other line, and every volume without a line, is named.
+// count, volume 0 (which fits no volume) left out; each volume of it prints the page of its first
+// line when that line's pack code can name a QR image; every other line, and every volume without
+// a line, is named, whether anything printed or not. A refusal of the whole run tells of the first
+// line of each volume of the range, or, when no line gives a volume, of the first line, whose
+// volume text the window shows; the item's other lines are named one by one.
 void cartons(Model& m)
 {
     QVector<QStringList> items;
@@ -354,40 +358,42 @@ void cartons(Model& m)
         c.item = item;
         int count = -1;
         for (const Demand* d : lines)
-            if (d->volume >= 0 && count < 0) {
+            if (d->volume > 0 && count < 0) {
                 count = d->volumes;
                 c.first = d->volume;
             }
         for (const Demand* d : lines)
-            if (d->volume >= 0 && d->volumes == count)
+            if (d->volume > 0 && d->volumes == count)
                 c.first = std::min(c.first, d->volume);
         c.last = count;
         c.hasRange = count >= 0 && c.first <= c.last;
         // The window shows the first line; without its master code nothing of the item prints.
         if (!c.hasRange || lines.front()->master.isEmpty()) {
-            for (Demand* d : lines) {
+            for (Demand* d : lines)
                 lower(*d, Can::Cannot, c.hasRange ? QStringLiteral("no master code") : QStringLiteral("no volume to print"));
-                d->refused = true;
-            }
+            // The refusal tells of the first line's volume text; the other lines are named.
+            if (c.hasRange)
+                for (Demand* d : lines)
+                    d->refused = true;
+            else
+                lines.front()->refused = true;
             c.refused = true;
             m.cartons << c;
             continue;
         }
-        QMap<int, const Demand*> firstOf;
+        QMap<int, Demand*> firstOf;
         for (Demand* d : lines) {
             if (d->volume < 0) {
                 lower(*d, Can::Cannot, QStringLiteral("volume text gives no volume"));
+            } else if (d->volume == 0) {
+                lower(*d, Can::Cannot, QStringLiteral("volume 0 fits no volume"));
             } else if (d->volumes != count) {
                 lower(*d, Can::Cannot, QStringLiteral("a line of a carton of another count"));
             } else if (d->volume > count) {
                 lower(*d, Can::Cannot, QStringLiteral("volume past the total"));
-            } else if (const Demand* earlier = firstOf.value(d->volume)) {
-                // The volume's page is its first line's; when that one has no usable code, this
-                // line's may print in its place.
-                if (usablePackCode(earlier->pack) || !usablePackCode(d->pack))
-                    lower(*d, Can::Cannot, QStringLiteral("another line of the item has this volume"));
-                else
-                    lower(*d, Can::Open, QStringLiteral("its volume's first line has no usable pack code"));
+            } else if (firstOf.contains(d->volume)) {
+                // The volume's page is its first line's, whether that one can print or not.
+                lower(*d, Can::Cannot, QStringLiteral("another line of the item has this volume"));
             } else {
                 firstOf.insert(d->volume, d);
                 if (!usablePackCode(d->pack))
@@ -402,11 +408,8 @@ void cartons(Model& m)
             any = any || (d->can == Can::Sure && d->volume >= c.first && d->volume <= c.last && d->volumes == count);
         c.refused = !any;
         if (c.refused)
-            for (Demand* d : lines)
-                if (d->volume >= c.first && d->volume <= c.last && d->volumes == count) {
-                    lower(*d, Can::Cannot, QStringLiteral("no volume of the range can print"));
-                    d->refused = true;
-                }
+            for (Demand* first : firstOf)
+                first->refused = true;
         m.cartons << c;
     }
 }

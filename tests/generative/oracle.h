@@ -83,7 +83,9 @@ QString encodeEan(const QString& field, Can& can, QString& why);
 // A carton's volume text "v/n": whole numbers from 0 to 32767 around one "/", blanks allowed;
 // false otherwise.
 bool volumeOf(const QString& text, int& volume, int& volumes);
-// Whether a pack code can name a QR image file.
+// Whether a pack code can name a QR image file: not empty, no "/", "\\", ".." or control
+// character, and short enough for a file name. Any other printable character travels to the QR
+// generator and prints whole.
 bool usablePackCode(const QString& code);
 // A campaign as the carton label splits it into its two rows: the words that fit in half of it
 // and the rest; only the rows that hold something.

@@ -252,67 +252,21 @@ TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
     }
 }
 
-// The generator reaches every shape the test is meant to try, the same for a seed on every run.
+// The generator reaches every shape the test is meant to try, the same for a seed on every run,
+// and puts every printable character into pack codes.
 TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
 {
     EXPECT_EQ(generated::generate(42).text(), generated::generate(42).text());
     QSet<QString> seen;
+    QSet<QChar> inPackCodes;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         const generated::OrderFile o = generated::generate(seed);
-        seen << oracle::tipoText(o.tipo);
-        if (!o.folder.isEmpty() && o.folder.contains(QStringLiteral("ã")))
-            seen << QStringLiteral("non-ASCII folder");
-        if (o.rawName)
-            seen << QStringLiteral("Windows-1252 file name");
-        const oracle::Model m = oracle::model(o.tipo, o.lines);
-        if (o.tipo == Tipo::Corrugado) {
-            seen << (m.departamento ? QStringLiteral("department header") : QStringLiteral("no department header"));
-            for (int i = 2; i < o.lines.size(); ++i)
-                seen << QStringLiteral("carton of %1 fields").arg(o.lines[i].count(u';') + 1);
-        }
-        QSet<QString> keys;
-        for (const oracle::Demand& d : m.demands) {
-            if (o.tipo == Tipo::Frente || o.tipo == Tipo::Oculta) {
-                seen << QStringLiteral("size of %1 characters").arg(oracle::trimBlanks(d.size).size());
-                seen << QStringLiteral("EAN of %1 characters").arg(d.eanText.size());
-            }
-            for (QChar c : d.item.join(QString()))
-                if (c.unicode() > 127)
-                    seen << QStringLiteral("non-ASCII item");
-            if (d.why.contains(QStringLiteral("check digit")))
-                seen << QStringLiteral("wrong check digit");
-            if (o.lines[d.line - 1].section(u';', 0, 0).contains(u','))
-                seen << QStringLiteral("fraction");
-            if (d.volumeText.startsWith(u'0'))
-                seen << QStringLiteral("volume with leading zeros");
-            for (const oracle::Demand& other : m.demands) {
-                if (other.item != d.item || other.line == d.line)
-                    continue;
-                const oracle::Demand::Page &a = d.page, &b = other.page;
-                const std::pair<const char*, bool> fields[] = {
-                    {"destination", a.destination != b.destination}, {"week", a.week != b.week},
-                    {"department", a.department != b.department},    {"supplier", a.supplier != b.supplier},
-                    {"grade lines", a.grade1 != b.grade1},           {"total", a.total != b.total},
-                    {"campaign", a.campaign != b.campaign},          {"promotion start", a.start != b.start}};
-                for (const auto& [field, differs] : fields)
-                    if (differs)
-                        seen << QStringLiteral("carton lines differing in ") + QString::fromLatin1(field);
-            }
-            if (d.why == QStringLiteral("negative quantity"))
-                seen << QStringLiteral("negative");
-            if (d.why.contains(QStringLiteral("past 32767")))
-                seen << QStringLiteral("past the limit");
-            if (d.key != d.item.join(QStringLiteral(" | ")))
-                seen << QStringLiteral("blanks around key fields");
-            keys << d.key;
-        }
-        for (const oracle::Carton& c : m.cartons) {
-            for (int v : c.missing)
-                if (v > c.first && v < c.last)
-                    seen << QStringLiteral("volume missing inside the range");
-            if (c.refused)
-                seen << QStringLiteral("carton range where nothing can print");
-        }
+        for (const QString& shape : generated::shapesOf(o))
+            seen << shape;
+        if (o.tipo == Tipo::Corrugado)
+            for (const oracle::Demand& d : oracle::model(o.tipo, o.lines).demands)
+                for (QChar c : d.pack)
+                    inPackCodes << c;
     }
     for (const char* shape : {"Frente de Caixa", "Oculta", "Acessório", "Corrugado", "non-ASCII folder",
                               "Windows-1252 file name", "department header", "no department header", "carton of 13 fields",
@@ -326,8 +280,21 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "carton lines differing in week", "carton lines differing in department",
                               "carton lines differing in supplier", "carton lines differing in grade lines",
                               "carton lines differing in total", "carton lines differing in campaign",
-                              "carton lines differing in promotion start"})
+                              "carton lines differing in promotion start", "carton lines differing in master code",
+                              "pack code with \"|\"", "pack code holding every printable character",
+                              "carton line of volume 0", "carton line of volume -1", "department too long for its box",
+                              "carton value with a blank after it", "volume of a blank code, then of a good one",
+                              "refused range of several unprinted lines", "carton item whose lines give no volume"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
+    // Every printable character but ";", which separates the fields.
+    QString missing;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        if (c != u';' && !inPackCodes.contains(QChar(c)))
+            missing += QChar(c);
+    for (char16_t c = 0xA1; c <= 0xFF; ++c)
+        if (!inPackCodes.contains(QChar(c)))
+            missing += QChar(c);
+    EXPECT_TRUE(missing.isEmpty()) << "never in a pack code: " << missing.toStdString();
 }
 
 // A clean order of each family, whatever the program's faults in odd shapes, prints every label

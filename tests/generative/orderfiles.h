@@ -57,4 +57,8 @@ QByteArray windows1252(const QString& text);
 // The order of a seed; its label type also comes from the seed.
 OrderFile generate(uint64_t seed, const Settings& settings = {});
 
+// The shapes an order reaches among those the check is meant to try ("carton of 13 fields",
+// "pack code with \"|\"", ...), each once: what the generator's own test and the figures count.
+QStringList shapesOf(const OrderFile& order);
+
 }  // namespace generated

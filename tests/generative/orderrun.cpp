@@ -46,19 +46,6 @@ QString familyName(Tipo t)
     return {};
 }
 
-// One label as printed: a column of a product page, or a carton page.
-struct Printed {
-    int entry = 0;
-    QString barcode;             // product: what the symbol encodes
-    QVector<Op> texts;           // in drawing order (copies: the pages go)
-    double origin = 0;           // product: the label's left edge by its symbol
-    QString qr;                  // carton: the code the painted QR image was made for
-    QString code;                // carton: the pack code printed under it
-    QString volume;              // carton: the volume text it prints after "Volume: "
-    std::map<QString, QStringList> rows;  // carton: the texts of each row, blanks around dropped
-    QString where;               // page and column, for the report
-};
-
 // The rows of the carton label, by how far below the "Pedido:" caption they print (mm).
 struct CartonRow {
     const char* name;
@@ -100,16 +87,6 @@ void readCartonRows(Printed& l)
             l.rows[row] << text;
     }
 }
-
-struct Entry {
-    int index = 0;               // its place in "Produto"
-    QString text;                // as "Produto" shows it
-    QStringList parts;           // its three parts, blanks around dropped
-    QStringList itemMessages, runMessages;
-    QStringList volumes;         // carton: what the volume lists offer
-    QStringList refusedRange;    // carton: what a refused run over the whole range told
-    QVector<Printed> labels;
-};
 
 bool compatible(const Entry& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
 
@@ -256,6 +233,30 @@ bool namedVolume(const QString& line, QString& volume, QString& code)
     volume = m.captured(1);
     code = m.captured(2);
     return true;
+}
+
+// What a carton refusal tells of each volume: "O volume 2/3 do Cód. Master X não tem linha no
+// pedido." or "Os volumes 1/3 e 3/3 do Cód. Master X não têm código de pack válido ...".
+enum class RefusalReason { NoLine, NoCode };
+
+QString reasonText(RefusalReason r) { return r == RefusalReason::NoLine ? QStringLiteral("no line") : QStringLiteral("no usable pack code"); }
+
+std::map<int, RefusalReason> refusalReasons(const QString& message, int count)
+{
+    std::map<int, RefusalReason> told;
+    static const QRegularExpression sentence(QStringLiteral("Os? volumes? (.*?) do Cód\\. Master .*? não t[eê]m (linha|código)"));
+    for (auto it = sentence.globalMatch(message); it.hasNext();) {
+        const auto m = it.next();
+        const RefusalReason reason = m.captured(2) == QStringLiteral("linha") ? RefusalReason::NoLine : RefusalReason::NoCode;
+        QString list = m.captured(1);
+        list.replace(QStringLiteral(" e "), QStringLiteral(", "));
+        for (const QString& key : list.split(QStringLiteral(", "))) {
+            int v = 0, n = 0;
+            if (oracle::volumeOf(key, v, n) && n == count)
+                told[v] = reason;
+        }
+    }
+    return told;
 }
 
 // Whether a message (or one line of a list of labels left out) names a line: its line number,
@@ -430,12 +431,10 @@ QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const Orde
 
 }  // namespace
 
-Outcome run(const OrderFile& order)
+Recorded record(const OrderFile& order)
 {
-    Outcome out;
-    const oracle::Model model = oracle::model(order.tipo, order.lines);
+    Recorded out;
     const Tipo tipo = order.tipo;
-    const bool carton = tipo == Tipo::Corrugado;
 
     PrintDesk d;
     // The generator's 200 ms settling pause, times thousands of cartons, is all the run would wait.
@@ -448,10 +447,8 @@ Outcome run(const OrderFile& order)
                   .arg(kRightColumn));
     placeOrder(d.tw, order);
 
-    QStringList loadMessages;
-    QVector<Entry> entries;
     try {
-        entries = printEveryItem(
+        out.entries = printEveryItem(
             d.p, d.tw.messages, order,
             [&](Entry& e) {
                 const size_t before = d.chosen.documents().size();
@@ -469,7 +466,7 @@ Outcome run(const OrderFile& order)
                 e.labels += labels;
                 return int(labels.size());
             },
-            loadMessages);
+            out.loadMessages);
     } catch (const std::exception& ex) {
         out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
     } catch (...) {
@@ -477,6 +474,19 @@ Outcome run(const OrderFile& order)
     }
     if (!d.standard.documents().empty())
         out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"), {}};
+    return out;
+}
+
+Outcome judge(const OrderFile& order, const Recorded& recorded)
+{
+    Outcome out;
+    const oracle::Model model = oracle::model(order.tipo, order.lines);
+    const Tipo tipo = order.tipo;
+    const bool carton = tipo == Tipo::Corrugado;
+    out.failures = recorded.failures;
+    out.pages = recorded.pages;
+    const QStringList& loadMessages = recorded.loadMessages;
+    const QVector<Entry>& entries = recorded.entries;
 
     // Which lines the messages name. A whole message names every line it tells of; each line of a
     // list of labels left out names one label, a line that cannot print before one that could.
@@ -537,6 +547,39 @@ Outcome run(const OrderFile& order)
                                             .arg(v)
                                             .arg(c.last)
                                             .arg(c.item.join(QStringLiteral(" | ")))};
+        }
+    }
+    // A refused range tells each of its volumes with that volume's own reason: no line in the
+    // order, or a line whose pack code can make no QR image.
+    for (const oracle::Carton& c : model.cartons) {
+        if (!c.refused || !c.hasRange)
+            continue;
+        for (const Entry& e : entries) {
+            if (e.parts != c.item)
+                continue;
+            for (const QString& m : e.refusedRange + e.runMessages) {
+                if (!m.contains(QStringLiteral("Nenhuma etiqueta foi impressa")))
+                    continue;
+                const std::map<int, RefusalReason> told = refusalReasons(m, c.last);
+                for (const auto& [v, reason] : told) {
+                    const RefusalReason want = c.missing.contains(v) ? RefusalReason::NoLine : RefusalReason::NoCode;
+                    if (v < c.first || v > c.last || reason != want)
+                        out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal gives a volume another reason than its own"),
+                                                QStringLiteral("entry \"%1\": volume %2/%3 told as %4 where %5: %6")
+                                                    .arg(e.text)
+                                                    .arg(v)
+                                                    .arg(c.last)
+                                                    .arg(reasonText(reason),
+                                                         v < c.first || v > c.last ? QStringLiteral("it is outside the range")
+                                                                                   : QStringLiteral("it has ") + reasonText(want),
+                                                         m)};
+                }
+                if (e.refusedRange.contains(m))
+                    for (int v = c.first; v <= c.last; ++v)
+                        if (!told.count(v))
+                            out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal of the range leaves a volume untold"),
+                                                    QStringLiteral("entry \"%1\": volume %2/%3: %4").arg(e.text).arg(v).arg(c.last).arg(m)};
+            }
         }
     }
 
@@ -986,6 +1029,8 @@ void Tally::add(const OrderFile& order, const Outcome& outcome)
 {
     ++orders_;
     ++perTipo_[oracle::tipoText(order.tipo)];
+    for (const QString& shape : shapesOf(order))
+        ++shapes_[shape];
     lines_ += outcome.lines;
     cannot_ += outcome.cannot;
     cannotNamed_ += outcome.cannotNamed;
@@ -1020,6 +1065,9 @@ QString Tally::figures() const
         for (const auto& [kind, k] : sorted)
             s += QStringLiteral("  %1 orders  %2\n      seed %3: %4\n").arg(k.orders, 5).arg(kind).arg(k.seed).arg(k.detail);
     };
+    s += QStringLiteral("shapes reached (orders showing each):\n");
+    for (const auto& [shape, n] : shapes_)
+        s += QStringLiteral("  %1 orders  %2\n").arg(n, 5).arg(shape);
     list("failures by kind (orders showing it, first seed):", failures_);
     list("notes (sound, counted):", notes_);
     return s;
