@@ -615,6 +615,8 @@ QStringList shapesOf(const OrderFile& o)
     if (o.tipo == Tipo::Corrugado) {
         seen << (m.departamento ? QStringLiteral("department header") : QStringLiteral("no department header"));
         for (int i = 2; i < o.lines.size(); ++i) {
+            if (!o.lines[i].contains(u';'))  // a blank line
+                continue;
             const QStringList f = o.lines[i].split(u';');
             seen << QStringLiteral("carton of %1 fields").arg(f.size());
             // Fields 7 on hold the page's values (the volume text, with its blanks, aside).
