@@ -333,12 +333,20 @@ Demand corrugado(const QStringList& f, bool departamento)
     page.campaign = campaignRows(field(at.campaign));
     if (!trimBlanks(field(at.start)).isEmpty())
         page.start = QStringLiteral("Início: ") + trimBlanks(field(at.start));
+    d.own = {{QStringLiteral("destination"), field(at.destination)},
+             {QStringLiteral("week"), week},
+             {QStringLiteral("department"), departamento ? field(at.department) : QStringLiteral("ACESSÓRIOS")},
+             {QStringLiteral("master"), f[2]},
+             {QStringLiteral("colour"), f[4]},
+             {QStringLiteral("grade 1"), field(at.grade1)},
+             {QStringLiteral("grade 2"), field(at.grade2)},
+             {QStringLiteral("total"), field(at.total)}};
     return d;
 }
 
 // The carton items of the model and, line by line, what printing each over its whole range does:
-// the range runs from the lowest volume of the count the item's first readable line gives to that
-// count, volume 0 (which fits no volume) left out; each volume of it prints the page of its first
+// the range runs from the lowest volume from 1 to the count the item's first readable line gives
+// ("0/3" holds none) to that count, and without such a volume there is none; each volume of it prints the page of its first
 // line when that line's pack code can name a QR image; every other line, and every volume without
 // a line, is named, whether anything printed or not. A refusal of the whole run tells of the first
 // line of each volume of the range, or, when no line gives a volume, of the first line, whose
@@ -356,14 +364,20 @@ void cartons(Model& m)
                 lines << &d;
         Carton c;
         c.item = item;
+        // The page's values: the first line's as the window shows them, or the line's own trimmed.
+        for (Demand* d : lines)
+            for (auto it = d->own.cbegin(); it != d->own.cend(); ++it) {
+                const QString first = lines.front()->own.value(it.key());
+                const QString value = trimBlanks(it.value()) == trimBlanks(first) ? first : trimBlanks(it.value());
+                d->page.exact[it.key()] = it.key() == QStringLiteral("week") ? QStringLiteral("Semana CD: ") + value : value;
+            }
         int count = -1;
         for (const Demand* d : lines)
-            if (d->volume > 0 && count < 0) {
+            if (d->volume >= 0 && count < 0)
                 count = d->volumes;
-                c.first = d->volume;
-            }
+        c.first = count + 1;
         for (const Demand* d : lines)
-            if (d->volume > 0 && d->volumes == count)
+            if (d->volumes == count && d->volume >= 1 && d->volume <= count)
                 c.first = std::min(c.first, d->volume);
         c.last = count;
         c.hasRange = count >= 0 && c.first <= c.last;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include <QMap>
 #include <QVector>
 
 namespace oracle {
@@ -46,7 +47,13 @@ struct Demand {
     struct Page {
         QString destination, week, department, supplier, grade1, grade2, total, start;
         QStringList campaign;
+        // The texts the page prints exactly, blanks and all, by row ("destination", "week",
+        // "department", "master", "colour", "grade 1", "grade 2", "total"): a line's value that is
+        // the item's first line's but for blanks at its ends prints as the window shows the first
+        // line's, one that differs prints without them.
+        QMap<QString, QString> exact;
     } page;
+    QMap<QString, QString> own;  // carton: those rows' values as the line holds them
 };
 
 // A carton item (its lines alike in code, description and colour) printed over its whole range.

@@ -462,8 +462,7 @@ void corrugado(Rng& r, OrderFile& o)
         const int zeros = k < 70 ? 0 : k < 85 ? 1 : k < 93 ? 2 : 3;
         // A volume the order lacks: now and then any, and in some cartons one inside the range.
         const int hole = volumes > 2 && r.chance(200) ? r.between(2, volumes - 1) : 0;
-        // The pack code is the item's key in a 13-field file without the department column; elsewhere
-        // it may hold any printable character.
+        // The pack code is the item's key in a 13-field file without the department column.
         const bool codeIsKey = fields == 13 && !departamento;
         // Now and then a carton none of whose volumes can print (no usable pack code anywhere), or
         // none of whose lines gives a volume.
@@ -482,7 +481,7 @@ void corrugado(Rng& r, OrderFile& o)
                 code = QStringLiteral("4740001-Ç%1").arg(v);
             else if (kind < 90)
                 code = u' ' + code + u' ';
-            else if (kind < 130 && !codeIsKey)
+            else if (kind < 130)
                 code = oddPackCode(r, code);
             QString volume = volumeText(r, v, volumes, zeros);
             if (noVolume)

@@ -72,6 +72,7 @@ void readCartonRows(Printed& l)
         const QString text = oracle::trimBlanks(op.text);
         if (text.isEmpty())
             continue;
+        // The rows keep each text as drawn, blanks and all; the volume and code are read trimmed.
         QString row = QStringLiteral("elsewhere");
         for (const CartonRow& r : kCartonRows)
             if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
@@ -83,8 +84,10 @@ void readCartonRows(Printed& l)
                 l.code = text;
             continue;
         }
-        if (row != QStringLiteral("caption"))
-            l.rows[row] << text;
+        if (row != QStringLiteral("caption")) {
+            l.rows[row] << op.text;
+            l.places[row] << QRectF(op.x, op.y, op.width, op.height);
+        }
     }
 }
 
@@ -134,6 +137,8 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                 }
                 if (op.kind == RecordingPrinter::Kind::Text)
                     l.texts << op;
+                if (op.kind == RecordingPrinter::Kind::Box)
+                    l.rules << QRectF(op.x, op.y, op.width, op.height);
             }
             readCartonRows(l);
             if (l.code.isNull())
@@ -488,6 +493,15 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     const QStringList& loadMessages = recorded.loadMessages;
     const QVector<Entry>& entries = recorded.entries;
 
+    // The item an entry shows: that of the lines whose key it is, read whole, as a code holding
+    // "|" would shift its parts.
+    auto itemOf = [&](const Entry& e) {
+        for (const Demand& dm : model.demands)
+            if (dm.key == e.text)
+                return dm.item;
+        return e.parts;
+    };
+
     // Which lines the messages name. A whole message names every line it tells of; each line of a
     // list of labels left out names one label, a line that cannot print before one that could.
     QVector<Naming> namings = namingsOf(loadMessages, -1);
@@ -522,7 +536,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // that can print is not refused, even when the volumes then print one at a time.
     for (const oracle::Carton& c : model.cartons) {
         for (const Entry& e : entries)
-            if (e.parts == c.item && !e.refusedRange.isEmpty() && !c.refused)
+            if (itemOf(e) == c.item && !e.refusedRange.isEmpty() && !c.refused)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": range refused though a volume of it can print"),
                                         QStringLiteral("entry \"%1\" volumes %2 to %3: %4")
                                             .arg(e.text)
@@ -536,7 +550,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
             for (Naming& n : namings) {
                 QString volume, code;
                 int a = 0, b = 0;
-                if (told || !n.single || n.used || n.entry < 0 || entries[n.entry].parts != c.item ||
+                if (told || !n.single || n.used || n.entry < 0 || itemOf(entries[n.entry]) != c.item ||
                     !namedVolume(n.text, volume, code) || !oracle::volumeOf(volume, a, b) || a != v || b != c.last)
                     continue;
                 n.used = told = true;
@@ -555,7 +569,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         if (!c.refused || !c.hasRange)
             continue;
         for (const Entry& e : entries) {
-            if (e.parts != c.item)
+            if (itemOf(e) != c.item)
                 continue;
             for (const QString& m : e.refusedRange + e.runMessages) {
                 if (!m.contains(QStringLiteral("Nenhuma etiqueta foi impressa")))
@@ -675,30 +689,45 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 if (l.qr != l.code)
                     fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
                          QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
-                // Every text the page prints from its line, whole, in its own row.
+                // Every text the page prints from its line, whole, in its own row: exactly, blanks
+                // and all, where the model knows them so, else with the blanks around dropped.
+                const Demand::Page& page = dm.page;
                 auto expect = [&](const char* row, const QStringList& want) {
                     const QString name = QString::fromLatin1(row);
-                    const QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
+                    QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
+                    if (!page.exact.contains(name))
+                        for (QString& t : got)
+                            t = oracle::trimBlanks(t);
                     if (got != want)
                         fail(QStringLiteral("page prints another %1 than its line's").arg(name),
                              QStringLiteral("\"%1\" where the line gives \"%2\"")
                                  .arg(got.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
                 };
-                auto one = [](const QString& text) { return text.isEmpty() ? QStringList() : QStringList{text}; };
-                const Demand::Page& page = dm.page;
-                expect("destination", one(page.destination));
+                auto one = [](const QString& text) {
+                    return oracle::trimBlanks(text).isEmpty() ? QStringList() : QStringList{text};
+                };
+                for (const char* row : {"destination", "week", "department", "master", "colour", "grade 1", "grade 2", "total"})
+                    expect(row, one(page.exact.value(QString::fromLatin1(row))));
                 expect("order number", one(oracle::trimBlanks(order.numero)));
-                expect("week", one(page.week));
-                expect("department", one(page.department));
                 expect("campaign", page.campaign);
                 expect("start", one(page.start));
                 expect("supplier", one(page.supplier));
-                expect("master", one(dm.master));
-                expect("colour", one(dm.colour));
                 expect("description", one(oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))));
-                expect("grade 1", one(page.grade1));
-                expect("grade 2", one(page.grade2));
-                expect("total", one(page.total));
+                // The department stays in its box: it crosses no upright rule of the frame at its
+                // height (the left edge, the column divider), so its whole text is on the page.
+                if (l.places.count(QStringLiteral("department")))
+                    for (const QRectF& t : l.places.at(QStringLiteral("department"))) {
+                        const double middle = t.center().y();
+                        for (const QRectF& r : l.rules)
+                            if (r.width() < 1 && r.top() <= middle && r.bottom() >= middle && t.left() < r.right() &&
+                                t.right() > r.left())
+                                fail(QStringLiteral("department runs out of its box"),
+                                     QStringLiteral("\"%1\" from %2 to %3 mm across a rule at %4 mm")
+                                         .arg(l.rows.at(QStringLiteral("department")).join(u' '))
+                                         .arg(t.left(), 0, 'f', 1)
+                                         .arg(t.right(), 0, 'f', 1)
+                                         .arg(r.left(), 0, 'f', 1));
+                    }
                 if (l.rows.count(QStringLiteral("elsewhere")))
                     fail(QStringLiteral("page prints a text at no row of the label"),
                          l.rows.at(QStringLiteral("elsewhere")).join(QStringLiteral(" / ")));

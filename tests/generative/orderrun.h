@@ -53,7 +53,9 @@ struct Printed {
     QString qr;                  // carton: the code the painted QR image was made for
     QString code;                // carton: the pack code printed under it
     QString volume;              // carton: the volume text it prints after "Volume: "
-    std::map<QString, QStringList> rows;  // carton: the texts of each row, blanks around dropped
+    std::map<QString, QStringList> rows;  // carton: the texts of each row, as drawn
+    std::map<QString, QVector<QRectF>> places;  // carton: where those texts lie (mm on the page)
+    QVector<QRectF> rules;       // carton: the filled boxes of the label's frame
     QString where;               // page and column, for the report
 };
 
