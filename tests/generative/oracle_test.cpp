@@ -213,6 +213,71 @@ TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
     EXPECT_EQ(refused.demands[1].can, Can::Cannot);
 }
 
+// The rare carton lines: volume 0 and below fit no volume, a volume's second line is named
+// whatever its first did, "|" is a code's own character; a page takes the window's value of a
+// field when its line agrees with the first but for blanks, else its own trimmed.
+TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
+{
+    const QString head = QStringLiteral(
+        "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
+        "DEPARTAMENTO;INICIO PROMOCAO");
+    const auto line = [](const char* volume, const char* code, const char* colour, const char* destination) {
+        return QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;%3;%4;1;VERAO 2026;MASCULINO;01/12/2026")
+            .arg(QString::fromLatin1(colour), QString::fromLatin1(code), QString::fromLatin1(destination),
+                 QString::fromLatin1(volume));
+    };
+    const oracle::Model m = oracle::model(
+        Tipo::Corrugado,
+        {QStringLiteral("MERVALK"), head, line("1/3", "7891234600011", "PRETO ", "CD SUL"),
+         line("0/3", "7891234600028", "PRETO", "CD SUL"), line("00/3", "7891234600042", "PRETO", "CD SUL"),
+         line("-1/3", "7891234600059", "PRETO", "CD SUL"), line("2/3", "", "PRETO", "CD SUL"),
+         line("2/3", "7891234600066", "PRETO", "CD SUL"), line("3/3", "A|B3", "PRETO", "CD NORTE  ")});
+    ASSERT_EQ(m.cartons.size(), 1);
+    EXPECT_EQ(std::tuple(m.cartons[0].first, m.cartons[0].last, m.cartons[0].refused), std::tuple(1, 3, false));
+    EXPECT_TRUE(m.cartons[0].missing.isEmpty());
+    const std::pair<Can, const char*> want[] = {
+        {Can::Sure, ""},
+        {Can::Cannot, "volume 0 fits no volume"},
+        {Can::Cannot, "volume 0 fits no volume"},
+        {Can::Cannot, "volume text gives no volume"},
+        {Can::Cannot, "pack code cannot name a QR image"},
+        {Can::Cannot, "another line of the item has this volume"},
+        {Can::Sure, ""},
+    };
+    ASSERT_EQ(m.demands.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(m.demands[i].can, want[i].first) << i;
+        EXPECT_EQ(m.demands[i].why, QString::fromLatin1(want[i].second)) << i;
+        EXPECT_FALSE(m.demands[i].refused) << i;
+    }
+    EXPECT_EQ(m.demands[6].pack, QStringLiteral("A|B3"));
+    // The colour agrees with the first line's but for a blank: the window's "PRETO " prints.
+    EXPECT_EQ(m.demands[6].page.exact.value(QStringLiteral("colour")), QStringLiteral("PRETO "));
+    EXPECT_EQ(m.demands[6].page.exact.value(QStringLiteral("destination")), QStringLiteral("CD NORTE"));
+    EXPECT_EQ(m.demands[0].page.exact.value(QStringLiteral("week")), QStringLiteral("Semana CD: 33/1"));
+
+    // Nothing can print: the refusal tells of the volume's first line; its second line is named.
+    const oracle::Model refused = oracle::model(
+        Tipo::Corrugado, {QStringLiteral("MERVALK"), head, line("1/1", "", "PRETO", "CD"), line("1/1", "7891234600011", "PRETO", "CD")});
+    ASSERT_EQ(refused.demands.size(), 2);
+    EXPECT_TRUE(refused.cartons[0].refused);
+    EXPECT_EQ(std::pair(refused.demands[0].can, refused.demands[0].refused), std::pair(Can::Cannot, true));
+    EXPECT_EQ(std::pair(refused.demands[1].can, refused.demands[1].refused), std::pair(Can::Cannot, false));
+
+    // No line gives a volume of the count: no range; the refusal tells of the first line alone.
+    for (const QStringList& volumes : {QStringList{"7", "A/2", ""}, QStringList{"0/3", "4/3", "1/2"}}) {
+        SCOPED_TRACE(volumes.join(u',').toStdString());
+        QStringList file{QStringLiteral("MERVALK"), head};
+        for (const QString& v : volumes)
+            file << line(v.toLatin1().constData(), "7891234600011", "PRETO", "CD");
+        const oracle::Model none = oracle::model(Tipo::Corrugado, file);
+        ASSERT_EQ(none.demands.size(), 3);
+        EXPECT_FALSE(none.cartons[0].hasRange);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(std::pair(none.demands[i].can, none.demands[i].refused), std::pair(Can::Cannot, i == 0)) << i;
+    }
+}
+
 TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
 {
     const auto line = [](int fields, const QString& volume) {
