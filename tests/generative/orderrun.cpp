@@ -231,7 +231,8 @@ constexpr QStringView kLeftOut = u"Etiquetas não impressas:";
 // the code when it names one.
 bool namedVolume(const QString& line, QString& volume, QString& code)
 {
-    static const QRegularExpression re(QStringLiteral("^volume (.*?)(?:, código \"([^\"]*)\")?: "));
+    // A pack code may hold "\"" itself: the code runs to the last "\": " of the line.
+    static const QRegularExpression re(QStringLiteral("^volume (.*?)(?:, código \"(.*)\")?: "));
     const auto m = re.match(line);
     if (!m.hasMatch())
         return false;
