@@ -223,7 +223,7 @@ void FrmPadrao::add(TextBox& c)
     connect(w, &QLineEdit::textEdited, this, [this, &c, readSelection](const QString& text) {
         if (refreshing_)
             return;
-        c.text = text;
+        c.edita(text);
         readSelection();
     });
     connect(w, &QLineEdit::selectionChanged, this, readSelection);

@@ -41,10 +41,20 @@ struct TextBox : Control {
     static constexpr QRgb kWhite = 0xFFFFFF;
 
     QString text;
+    // Set when the operator edits the text (typing, pasting, cutting), whatever it then holds;
+    // what the program writes leaves it alone, and a loader that fills the box clears it.
+    bool editado = false;
     bool locked = false;
     int selStart = 0;
     int selLength = 0;
     QRgb backColor = kWhite;
+
+    // The operator's edit: the new text, and the mark.
+    void edita(const QString& novo)
+    {
+        text = novo;
+        editado = true;
+    }
 };
 
 struct Label : Control {

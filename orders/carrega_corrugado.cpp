@@ -48,13 +48,13 @@ void fill(MainForm& f, const QStringList& c, const CartonLayout& l)
     }
 }
 
-// The line, split at ";", belongs to the item of the key; a line of a count no layout knows
-// belongs to none.
-const CartonLayout* layoutDoItem(const QStringList& c, const KeyParts& key, bool temDepartamento)
+// The line, split at ";", belongs to the item whose key (as sameItem gives it) is item; a line of
+// a count no layout knows belongs to none. The whole keys are compared, so a "|" inside a code
+// (a pre-pack code keys a 13-field item) cannot shift the parts.
+const CartonLayout* layoutDoItem(const QStringList& c, const QString& item, bool temDepartamento)
 {
     const CartonLayout* layout = cartonLayoutOf(static_cast<int>(c.size()), temDepartamento);
-    if (!layout || vb::Trim(c.at(layout->code)) != key.code || vb::Trim(c.at(5)) != key.description ||
-        vb::Trim(c.at(4)) != key.colour)
+    if (!layout || sameItem(corrugadoKey(c, temDepartamento)) != item)
         return nullptr;
     return layout;
 }
@@ -96,14 +96,16 @@ std::optional<int> numeroVolume(const QString& texto)
 QList<int> linhasDoCorrugado(const MainForm& f)
 {
     QList<int> linhas;
-    const auto key = splitKey(f.cmb_referencia1.text);
-    if (vb::Trim(f.cmb_referencia1.text).isEmpty() || !key)
+    if (vb::Trim(f.cmb_referencia1.text).isEmpty() || !splitKey(f.cmb_referencia1.text))
         return linhas;
+    const QString item = sameItem(f.cmb_referencia1.text);
     for (int i = 0; i < f.List1.listCount(); ++i)
-        if (layoutDoItem(vb::Split(f.List1.items.at(i), QStringLiteral(";")), *key, f.tem_departamento))
+        if (layoutDoItem(vb::Split(f.List1.items.at(i), QStringLiteral(";")), item, f.tem_departamento))
             linhas << i;
     return linhas;
 }
+
+bool volumeDaConta(const NumerosVolume& n) { return n.primeiro >= 1 && n.primeiro <= n.segundo; }
 
 std::optional<NumerosVolume> numerosDoVolume(const QString& texto)
 {
@@ -121,8 +123,11 @@ std::optional<NumerosVolume> numerosDoVolume(const QString& texto)
 void carrega_corrugado(Program& p)
 {
     MainForm& f = p.form;
-    for (const CaixaCorrugado& x : kCaixasCorrugado)
+    // What the operator typed belonged to the item shown before.
+    for (const CaixaCorrugado& x : kCaixasCorrugado) {
         (f.*x.caixa).text.clear();
+        (f.*x.caixa).editado = false;
+    }
     f.txtean.visible = false;
     f.lblean.visible = false;
     f.lblmax.caption.clear();
@@ -131,14 +136,15 @@ void carrega_corrugado(Program& p)
 
     // The fields come from the item's first line. Its lines may come in any order, so the range
     // is the carton's count (of the first line whose volume text reads) from the lowest volume of
-    // that count any of its lines holds.
+    // that count any of its lines holds. Volumes count from 1: a line "0/3" holds none.
     std::optional<NumerosVolume> faixa;
     QList<NumerosVolume> volumes;
-    if (const auto key = splitKey(f.cmb_referencia1.text)) {
+    if (splitKey(f.cmb_referencia1.text)) {
+        const QString item = sameItem(f.cmb_referencia1.text);
         bool preenchido = false;
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));
-            const CartonLayout* layout = layoutDoItem(c, *key, f.tem_departamento);
+            const CartonLayout* layout = layoutDoItem(c, item, f.tem_departamento);
             if (!layout)
                 continue;
             if (!preenchido) {
@@ -152,10 +158,17 @@ void carrega_corrugado(Program& p)
             }
         }
     }
-    if (faixa)
+    if (faixa) {
+        std::optional<int> primeiro;
         for (const NumerosVolume& v : volumes)
-            if (v.segundo == faixa->segundo && v.primeiro < faixa->primeiro)
-                faixa->primeiro = v.primeiro;
+            if (v.segundo == faixa->segundo && volumeDaConta(v) && (!primeiro || v.primeiro < *primeiro))
+                primeiro = v.primeiro;
+        // No line of the count holds one of its volumes ("0/3", "4/3"): nothing to offer.
+        if (primeiro)
+            faixa->primeiro = *primeiro;
+        else
+            faixa.reset();
+    }
 
     f.cmb_vol1.clear();
     f.cmb_vol2.clear();

@@ -63,6 +63,8 @@ struct NumerosVolume {
     int segundo = 0;
 };
 std::optional<NumerosVolume> numerosDoVolume(const QString& texto);
+// The first number is a volume of the count: from 1 to the count ("0/3" and "4/3" are none).
+bool volumeDaConta(const NumerosVolume& n);
 
 // Clears the item fields of both panels (and size cells 3 and 2).
 void limpa_objetos(Program& p);

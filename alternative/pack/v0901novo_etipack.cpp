@@ -55,7 +55,10 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
     QList<int> volumes;
     for (int v = faixa.primeiro; v <= faixa.ultimo; ++v)
         volumes << v;
-    if (!Gera_QrCode(p, vez) || !volumesSemCodigo(codigosDoCorrugado(f), volumes).isEmpty()) {
+    // The carton's volumes, read once for the request and every page.
+    const Corrugado corrugado = corrugadoDaJanela(f);
+    const QMap<int, QString> codigos = corrugado.codigos();
+    if (!Gera_QrCode(p, vez, corrugado, faixa) || !volumesSemCodigo(codigos, volumes).isEmpty()) {
         vez.release();
         p.ws.messages.show(QStringLiteral("Erro ao Gerar o QRcode"), mb::OKOnly | mb::Critical);
         return;
@@ -92,7 +95,7 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
     // Counted in int: a range that ends at the largest 16-bit volume ends after its last page.
     for (int i = m_inicio; i <= m_fim; ++i) {
         m_codigo.clear();
-        m_codigo = codigoDoVolume(f, i);
+        m_codigo = codigos.value(i);
         volume = textoVolumeAntigo(i, f.lblmax.caption, m_fim);
 
         for (const Linha& l : kEtiqueta) {

@@ -1,6 +1,7 @@
 #include "labels/pack/codigopack.h"
 
 #include "orders/carrega_corrugado.h"
+#include "orders/cartonlayout.h"
 #include "platform/errors.h"
 #include "platform/vb.h"
 
@@ -20,15 +21,30 @@ std::optional<EntradaPack> entradaNaPosicao(const ListBox& lsteanpack, int posic
     return entradaPack(lsteanpack.items.at(posicao));
 }
 
-bool codigoSeguro(const QString& codigo)
+namespace {
+
+// A file name holds at most 255 bytes; the generator writes the image first as "." + code +
+// ".jpg.tmp", then renames it to code + ".jpg".
+constexpr int kNomeMaximo = 255 - 9;
+
+}  // namespace
+
+QString motivoDoCodigo(const QString& codigo)
 {
-    if (codigo.isEmpty() || codigo.contains(QStringLiteral("..")))
-        return false;
+    if (codigo.isEmpty())
+        return QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
+    bool proibido = codigo.contains(QStringLiteral(".."));
     for (const QChar c : codigo)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
-            return false;
-    return true;
+        proibido = proibido || c == u'/' || c == u'\\' || c.unicode() < 0x20;
+    if (proibido)
+        return QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há "
+                              "QRcode");
+    if (codigo.toUtf8().size() > kNomeMaximo)
+        return QStringLiteral("o código de pack é longo demais para dar nome ao arquivo do QRcode");
+    return {};
 }
+
+bool codigoSeguro(const QString& codigo) { return motivoDoCodigo(codigo).isEmpty(); }
 
 QString imagemQr(const QString& codigo) { return QStringLiteral("tmp\\") + codigo + QStringLiteral(".jpg"); }
 
@@ -37,89 +53,119 @@ QString chaveVolume(const MainForm& form, int volume)
     return vb::Trim(vb::CStr(volume)) + u'/' + vb::Trim(form.lblmax.caption);
 }
 
-QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form)
-{
-    QMap<int, VolumeDoCorrugado> volumes;
-    const QString max = vb::Trim(form.lblmax.caption);
-    const auto ultimo = numeroVolume(max);
-    for (const int linha : linhasDoCorrugado(form)) {
-        const auto entrada = entradaNaPosicao(form.lsteanpack, linha);
-        const auto barra = entrada ? entrada->volume.indexOf(u'/') : -1;
-        if (barra < 0)
-            continue;
-        const auto volume = numeroVolume(entrada->volume.left(barra));
-        // The count as a number ("02" is 2); a last volume that is no number is compared as text.
-        const QString conta = vb::Trim(entrada->volume.mid(barra + 1));
-        const bool mesmaConta = ultimo ? numeroVolume(conta) == ultimo : conta == max;
-        if (volume && mesmaConta && !volumes.contains(*volume))
-            volumes.insert(*volume, {linha, entrada->codigo, entrada->volume});
-    }
-    return volumes;
-}
-
-QMap<int, QString> codigosDoCorrugado(const MainForm& form)
+QMap<int, QString> Corrugado::codigos() const
 {
     QMap<int, QString> codigos;
-    const QMap<int, VolumeDoCorrugado> volumes = volumesDoCorrugado(form);
     for (auto it = volumes.cbegin(); it != volumes.cend(); ++it)
         codigos.insert(it.key(), it->codigo);
     return codigos;
 }
 
-QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim, bool impresso)
+QString Corrugado::chave(int volume) const { return vb::Trim(vb::CStr(volume)) + u'/' + max; }
+
+Corrugado corrugadoDaJanela(const MainForm& form)
+{
+    Corrugado c;
+    c.max = vb::Trim(form.lblmax.caption);
+    c.ultimo = numeroVolume(c.max);
+    for (const int posicao : linhasDoCorrugado(form)) {
+        // The pack list's entry is this line's master code, pack code and volume joined by "|";
+        // the line's own fields keep a code that holds "|" whole.
+        const QStringList campos = vb::Split(form.List1.items.at(posicao), QStringLiteral(";"));
+        LinhaDoCorrugado l;
+        l.posicao = posicao;
+        l.codigo = vb::Trim(campos.value(6));
+        l.volume = vb::Trim(campos.value(cartonVolumeField(static_cast<int>(campos.size()), form.tem_departamento)));
+        l.numeros = numerosDoVolume(l.volume);
+        l.campos = camposDaLinha(form, posicao);
+        if (!c.primeira)
+            c.primeira = l.campos;
+        c.linhas << l;
+        // The count as a number ("02" is 2); a last volume that is no number is compared as text.
+        const auto barra = l.volume.indexOf(u'/');
+        if (barra < 0)
+            continue;
+        const auto volume = numeroVolume(l.volume.left(barra));
+        const QString conta = vb::Trim(l.volume.mid(barra + 1));
+        const bool mesmaConta = c.ultimo ? numeroVolume(conta) == c.ultimo : conta == c.max;
+        if (volume && *volume >= 1 && mesmaConta && !c.volumes.contains(*volume))
+            c.volumes.insert(*volume, {posicao, l.codigo, l.volume});
+    }
+    return c;
+}
+
+QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form) { return corrugadoDaJanela(form).volumes; }
+
+QMap<int, QString> codigosDoCorrugado(const MainForm& form) { return corrugadoDaJanela(form).codigos(); }
+
+namespace {
+
+// Why a line of the carton fits no volume; empty when it fits one.
+QString semVolume(const Corrugado& c, const LinhaDoCorrugado& l)
+{
+    if (!l.numeros)
+        return QStringLiteral("o volume da linha (\"") + l.volume +
+               QStringLiteral("\") não é um número de volume e o total de volumes");
+    if (c.ultimo && l.numeros->segundo != *c.ultimo)
+        return QStringLiteral("esta linha é de um corrugado de ") + QString::number(l.numeros->segundo) +
+               QStringLiteral(" volumes, e o item mostrado tem ") + c.max;
+    if (l.numeros->primeiro == 0)
+        return QStringLiteral("o volume da linha é 0, e os volumes de um corrugado começam em 1");
+    if (l.numeros->primeiro > l.numeros->segundo)
+        return QStringLiteral("o volume passa do total de volumes");
+    if (!c.ultimo)
+        return QStringLiteral("esta linha é de um corrugado de ") + QString::number(l.numeros->segundo) +
+               QStringLiteral(" volumes, e o item mostrado tem ") + c.max;
+    return {};
+}
+
+// A blank volume is said to be blank, as a blank size is, not left as "volume ,".
+QString nomeDaLinha(const LinhaDoCorrugado& l)
+{
+    return QStringLiteral("volume ") + (l.volume.isEmpty() ? QStringLiteral("(em branco)") : l.volume);
+}
+
+}  // namespace
+
+QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado)
 {
     QList<LinhaForaDoCorrugado> fora;
-    const QString max = vb::Trim(form.lblmax.caption);
-    const auto ultimo = numeroVolume(max);
-    const QMap<int, VolumeDoCorrugado> volumes = volumesDoCorrugado(form);
+    for (const LinhaDoCorrugado& l : corrugado.linhas)
+        if (const QString motivo = semVolume(corrugado, l); !motivo.isEmpty())
+            fora.append({nomeDaLinha(l), l.codigo, motivo});
+    return fora;
+}
+
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& c, int inicio, int fim, bool impresso)
+{
+    QList<LinhaForaDoCorrugado> fora;
     // A volume prints when its line's code can name its QR image.
-    auto saiu = [&](int v) { return impresso && codigoSeguro(volumes.value(v).codigo); };
+    auto saiu = [&](int v) { return impresso && codigoSeguro(c.volumes.value(v).codigo); };
     if (impresso)
         for (int v = inicio; v <= fim; ++v) {
             if (saiu(v))
                 continue;
-            const auto volume = volumes.constFind(v);
-            if (volume == volumes.cend())
-                fora.append({QStringLiteral("volume ") + chaveVolume(form, v), QString(),
+            const auto volume = c.volumes.constFind(v);
+            if (volume == c.volumes.cend())
+                fora.append({QStringLiteral("volume ") + c.chave(v), QString(),
                              QStringLiteral("o pedido não tem linha deste volume")});
             else
-                fora.append({QStringLiteral("volume ") + volume->texto, volume->codigo,
-                             volume->codigo.isEmpty()
-                                 ? QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode")
-                                 : QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de "
-                                                  "controle, e com ele não há QRcode")});
+                fora.append({QStringLiteral("volume ") + volume->texto, volume->codigo, motivoDoCodigo(volume->codigo)});
         }
-    for (const int linha : linhasDoCorrugado(form)) {
-        const auto entrada = entradaNaPosicao(form.lsteanpack, linha);
-        if (!entrada)
+    for (const LinhaDoCorrugado& l : c.linhas) {
+        if (const QString motivo = semVolume(c, l); !motivo.isEmpty()) {
+            fora.append({nomeDaLinha(l), l.codigo, motivo});
             continue;
-        const auto numeros = numerosDoVolume(entrada->volume);
-        // A blank volume is said to be blank, as a blank size is, not left as "volume ,".
-        const QString deste = QStringLiteral("volume ") +
-                              (vb::Trim(entrada->volume).isEmpty() ? QStringLiteral("(em branco)") : entrada->volume);
-        if (!numeros) {
-            fora.append({deste, entrada->codigo,
-                         QStringLiteral("o volume da linha (\"") + entrada->volume +
-                             QStringLiteral("\") não é um número de volume e o total de volumes")});
-        } else if (!ultimo || numeros->segundo != *ultimo) {
-            fora.append({deste, entrada->codigo,
-                         QStringLiteral("esta linha é de um corrugado de ") + QString::number(numeros->segundo) +
-                             QStringLiteral(" volumes, e o item mostrado tem ") + max});
-        } else if (numeros->primeiro > numeros->segundo) {
-            fora.append({deste, entrada->codigo, QStringLiteral("o volume passa do total de volumes")});
-        } else if (impresso && numeros->primeiro >= inicio && numeros->primeiro <= fim &&
-                   volumes.value(numeros->primeiro).linha != linha) {
-            fora.append({deste, entrada->codigo,
-                         saiu(numeros->primeiro)
-                             ? QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu com "
-                                              "o código da primeira linha")
-                             : QStringLiteral("outra linha do mesmo item tem este volume, e só a primeira conta")});
         }
+        const int v = l.numeros->primeiro;
+        if (v >= inicio && v <= fim && c.volumes.value(v).linha != l.posicao)
+            fora.append({nomeDaLinha(l), l.codigo,
+                         saiu(v) ? QStringLiteral("outra linha do mesmo item tem este volume, e a etiqueta dele saiu "
+                                                  "com o código da primeira linha")
+                                 : QStringLiteral("outra linha do mesmo item tem este volume, e só a primeira conta")});
     }
     return fora;
 }
-
-QString codigoDoVolume(const MainForm& form, int volume) { return codigosDoCorrugado(form).value(volume); }
 
 FaixaVolumes faixaDoCorrugado(const MainForm& form)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/mainform.h"
+#include "orders/carrega_corrugado.h"
 
 #include <QList>
 #include <QMap>
@@ -21,29 +22,55 @@ EntradaPack entradaPack(const QString& item);
 std::optional<EntradaPack> entradaNaPosicao(const ListBox& lsteanpack, int posicao);
 
 // A pack code names a file of its own in tmp only when it stays one name there: not empty, no
-// folder separators, no "..", no control characters.
+// folder separators, no "..", no control characters, and short enough for a file name.
 bool codigoSeguro(const QString& codigo);
 
 // "tmp\<code>.jpg" under the program folder, the QR image of a pack code.
 QString imagemQr(const QString& codigo);
 
+// One order line of the carton on show, read from the line itself: its pack code and volume are
+// its own fields, so a "|" in a code (which joins the parts of a pack-list entry) stays in it.
+struct LinhaDoCorrugado {
+    int posicao = -1;  // in List1 (and lsteanpack)
+    QString codigo;    // its pack code, blanks around it dropped
+    QString volume;    // its volume text, blanks around it dropped
+    std::optional<NumerosVolume> numeros;
+    std::optional<CamposCorrugado> campos;  // its carton fields
+};
+
 // One volume of the carton on show: the first order line of the chosen item whose volume text
 // gives that volume ("3/4" and "03/04" alike) when that text's count is the carton's last volume
-// (lblmax). Of two lines of one volume the earlier counts.
+// (lblmax). Of two lines of one volume the earlier counts. Volumes count from 1.
 struct VolumeDoCorrugado {
     int linha = -1;  // its position in List1 (and lsteanpack)
     QString codigo;  // its pack code
     QString texto;   // its volume text as the line gives it, blanks around it dropped
 };
-// The volumes of the carton on show. Another carton of the same order, even of the same master
-// code, gives nothing here.
+
+// The carton on show as one print run reads it, once: the QR request, the pages and the names of
+// what did not print all take this one value, so they cannot disagree.
+struct Corrugado {
+    QString max;                          // lblmax, trimmed
+    std::optional<int> ultimo;            // max as a number
+    QList<LinhaDoCorrugado> linhas;       // the item's lines, in list order
+    QMap<int, VolumeDoCorrugado> volumes;  // another carton of the order, even of the same master code, gives none
+    std::optional<CamposCorrugado> primeira;  // the fields of the item's first line
+
+    // Their pack codes, by volume.
+    QMap<int, QString> codigos() const;
+    // "3/4" for volume 3 of a carton of 4: the volume key the pack list holds.
+    QString chave(int volume) const;
+};
+Corrugado corrugadoDaJanela(const MainForm& form);
+
+// The volumes of the carton on show (a run reads them once, through corrugadoDaJanela).
 QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form);
 // Their pack codes, by volume.
 QMap<int, QString> codigosDoCorrugado(const MainForm& form);
 
 // A label a carton run leaves out, and why: a volume of the run without a line or without a
 // usable pack code, a second line of one volume (the first line's prints), a volume text of
-// another count, past its count, or unreadable.
+// another count, past its count, volume 0, or unreadable.
 struct LinhaForaDoCorrugado {
     QString volume;  // "volume 2/3", as the line gives it
     QString codigo;  // its pack code
@@ -51,13 +78,17 @@ struct LinhaForaDoCorrugado {
 };
 // After a run from inicio to fim: the volumes of the run that printed nothing, then the lines of
 // the carton that printed no label of their own, in list order. Lines of volumes the operator did
-// not choose are not among them. A run that printed nothing (impresso false) names only the lines
-// that fit no volume at all, the run's own volumes having been told already.
-QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const MainForm& form, int inicio, int fim, bool impresso = true);
+// not choose are not among them. A run that printed nothing (impresso false) has told its own
+// volumes already, and names every other line of the carton that did not print: those that fit
+// no volume, and a second line of a chosen volume.
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& corrugado, int inicio, int fim,
+                                                  bool impresso = true);
+// Every line of a carton that offers no volume at all (none of its volume texts gives one), each
+// with its reason.
+QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado);
 
-// The pack code of one volume of the carton on show, as codigosDoCorrugado gives it; empty when
-// no entry of the carton has that volume.
-QString codigoDoVolume(const MainForm& form, int volume);
+// Why a pack code cannot name its QR image; empty when it can.
+QString motivoDoCodigo(const QString& codigo);
 
 // The carton's whole volume range: the first item of cmb_vol1 and the last of cmb_vol2, whatever
 // the operator chose to print. A list without a number there leaves that end at 0.

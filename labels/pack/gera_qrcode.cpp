@@ -86,6 +86,12 @@ bool Gera_QrCode(Program& p, QrTurn& turn, std::chrono::milliseconds timeLimit)
 
 bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, std::chrono::milliseconds timeLimit)
 {
+    return Gera_QrCode(p, turn, corrugadoDaJanela(p.form), chosen, timeLimit);
+}
+
+bool Gera_QrCode(Program& p, QrTurn& turn, const Corrugado& corrugado, const FaixaVolumes& chosen,
+                 std::chrono::milliseconds timeLimit)
+{
     if (!turn.held())
         return false;
     const FileSystem& files = p.ws.files;
@@ -102,7 +108,7 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, std::chro
     // same master code, may sit anywhere in the pack list. Volumes without a code the generator
     // can name are left out of the request; when no chosen volume has one, nothing could print,
     // so nothing is made.
-    const QMap<int, QString> doCorrugado = codigosDoCorrugado(f);
+    const QMap<int, QString> doCorrugado = corrugado.codigos();
     bool algumEscolhido = chosen.primeiro > chosen.ultimo;
     for (int v = chosen.primeiro; v <= chosen.ultimo && !algumEscolhido; ++v)
         algumEscolhido = codigoSeguro(doCorrugado.value(v));

@@ -52,6 +52,9 @@ private:
 // on tmp until it has read the images.
 bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen,
                  std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
+// The same for the carton as the run has read it (corrugadoDaJanela).
+bool Gera_QrCode(Program& p, QrTurn& turn, const Corrugado& corrugado, const FaixaVolumes& chosen,
+                 std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 // The same with every volume of the carton's range chosen.
 bool Gera_QrCode(Program& p, QrTurn& turn, std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 

@@ -19,9 +19,12 @@ constexpr Ajuste kCampanha{"ARIAL", true, 24, 0.2, 54.2, false, 1, 42, true};
 constexpr Ajuste kGrade{"ARIAL", false, 17.5, 0.3, 35.5, false, 0, 60, true};
 constexpr Ajuste kTotal{"ARIAL", false, 44, 0.3, 25, false, 0, 60, true};
 constexpr Ajuste kVolume{"ARIAL", false, 16, 0.3, 35.5, false, 0, 60, true};
+// The department's box lies between the left edge and the upper column divider, 43 mm wide around
+// the text's centre; a name that fits keeps 18 points, a longer one is made smaller to fit.
+constexpr Ajuste kDepartamento{"ARIAL", false, 18, 0.2, 42, false, 0, 65, true};
 
 // The label from the top down; x and y in millimetres from the pack margins.
-constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade), std::array{
+constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade, &kDepartamento), std::array{
     Linha{Campo::Total, Quando::TotalMenor, 44, R, nullptr, 17, E, 110.3},
     Linha{Campo::TotalAjustado, Quando::TotalMaior, 44, R, &kTotal, 17, E, 114.4},
     Linha{Campo::Volume, Quando::Sempre, 16, R, &kVolume, 21, C, 130},
@@ -32,11 +35,11 @@ constexpr double kQrX = 49.5, kQrY = 91, kQrLado = 42;
 const QString kAcessorios = QStringLiteral("ACESSÓRIOS");
 
 // "3/4" alone, "2/4 e 3/4", "1/4, 2/4 e 3/4".
-QString listaVolumes(const MainForm& f, const QList<int>& volumes)
+QString listaVolumes(const Corrugado& c, const QList<int>& volumes)
 {
     QStringList chaves;
     for (const int v : volumes)
-        chaves << chaveVolume(f, v);
+        chaves << c.chave(v);
     const QString ultima = chaves.takeLast();
     return chaves.isEmpty() ? ultima : chaves.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
 }
@@ -45,9 +48,10 @@ QString listaVolumes(const MainForm& f, const QList<int>& volumes)
 // made from. A range none of whose volumes has one is told here, each volume with its reason (no
 // line in the order, or a code that cannot name an image), and nothing prints; the others are
 // named after the run.
-std::optional<QList<int>> volumesComCodigo(Program& p, const QMap<int, QString>& codigos, int inicio, int fim)
+std::optional<QList<int>> volumesComCodigo(Program& p, const Corrugado& c, int inicio, int fim)
 {
     const MainForm& f = p.form;
+    const QMap<int, QString> codigos = c.codigos();
     QList<int> volumes;
     for (int v = inicio; v <= fim; ++v)
         volumes << v;
@@ -67,12 +71,12 @@ std::optional<QList<int>> volumesComCodigo(Program& p, const QMap<int, QString>&
     if (!semLinha.isEmpty())
         frases << (semLinha.size() == 1 ? QStringLiteral("O volume %1 do Cód. Master %2 não tem linha no pedido.")
                                         : QStringLiteral("Os volumes %1 do Cód. Master %2 não têm linha no pedido."))
-                      .arg(listaVolumes(f, semLinha), master);
+                      .arg(listaVolumes(c, semLinha), master);
     if (!codigoRuim.isEmpty())
         frases << (codigoRuim.size() == 1
                        ? QStringLiteral("O volume %1 do Cód. Master %2 não tem código de pack válido no pedido")
                        : QStringLiteral("Os volumes %1 do Cód. Master %2 não têm código de pack válido no pedido"))
-                          .arg(listaVolumes(f, codigoRuim), master) +
+                          .arg(listaVolumes(c, codigoRuim), master) +
                       QStringLiteral(" (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem ele "
                                      "não há QRcode.");
     p.ws.messages.show(frases.join(u' ') + QStringLiteral(" Nenhuma etiqueta foi impressa."),
@@ -81,16 +85,24 @@ std::optional<QList<int>> volumesComCodigo(Program& p, const QMap<int, QString>&
 }
 
 // What a page prints of the carton fields: its own line's values, but a field the operator
-// changed in the window (it no longer holds the first line's value) prints as typed.
-CamposCorrugado camposDaPagina(const CamposCorrugado& janela, const std::optional<CamposCorrugado>& primeira,
-                               const CamposCorrugado& propria)
+// edited in the window prints as typed, whatever it holds (a field the window shows otherwise
+// than the first line gives it, too). A line's value that is the first line's but for blanks at
+// its ends prints as the window shows the first line's, so lines that agree print alike; one
+// that differs prints without them.
+CamposCorrugado camposDaPagina(const MainForm& f, const Corrugado& c, const std::optional<CamposCorrugado>& propria)
 {
-    if (!primeira)
+    const CamposCorrugado janela = camposDaJanela(f);
+    if (!c.primeira || !propria)
         return janela;
-    CamposCorrugado pagina = propria;
-    for (const CaixaCorrugado& x : kCaixasCorrugado)
-        if (janela.*x.campo != (*primeira).*x.campo)
+    CamposCorrugado pagina;
+    for (const CaixaCorrugado& x : kCaixasCorrugado) {
+        const QString& primeira = (*c.primeira).*x.campo;
+        const QString& propriaDela = (*propria).*x.campo;
+        if ((f.*x.caixa).editado || janela.*x.campo != primeira || vb::Trim(propriaDela) == vb::Trim(primeira))
             pagina.*x.campo = janela.*x.campo;
+        else
+            pagina.*x.campo = vb::Trim(propriaDela);
+    }
     return pagina;
 }
 
@@ -108,19 +120,27 @@ bool corrugadoTemVolumes(Program& p)
     return false;
 }
 
-bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QString& /*m_pedido*/,
-                  const QString& /*m_master*/, const QString& /*m_fornecedor*/, const QString& /*m_descricao*/,
-                  const QString& /*m_cor*/, QString& m_codigo, const QString& /*m_grade*/, const QString& /*m_qte*/,
-                  const QString& /*m_total*/, int16_t m_inicio, int16_t m_fim, const QString& /*m_semana*/)
+bool Novo_EtiPack(Program& p, const QString& M_TIPO, QString& m_cd, const QString& m_pedido, const QString& m_master,
+                  const QString& m_fornecedor, const QString& m_descricao, const QString& m_cor, QString& m_codigo,
+                  const QString& m_grade, const QString& m_qte, const QString& m_total, int16_t m_inicio,
+                  int16_t m_fim, const QString& m_semana)
+{
+    return Novo_EtiPack(p, corrugadoDaJanela(p.form), M_TIPO, m_cd, m_pedido, m_master, m_fornecedor, m_descricao,
+                        m_cor, m_codigo, m_grade, m_qte, m_total, m_inicio, m_fim, m_semana);
+}
+
+bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIPO*/, QString& m_cd,
+                  const QString& /*m_pedido*/, const QString& /*m_master*/, const QString& /*m_fornecedor*/,
+                  const QString& /*m_descricao*/, const QString& /*m_cor*/, QString& m_codigo,
+                  const QString& /*m_grade*/, const QString& /*m_qte*/, const QString& /*m_total*/, int16_t m_inicio,
+                  int16_t m_fim, const QString& /*m_semana*/)
 {
     MainForm& f = p.form;
     Globals& g = p.g;
 
-    // No page leaves without its volume's QR: every check comes before the first page. The
-    // volumes are those of the carton's own item, looked up once for the run.
-    const QMap<int, VolumeDoCorrugado> volumes = volumesDoCorrugado(f);
-    const QMap<int, QString> codigos = codigosDoCorrugado(f);
-    const std::optional<QList<int>> comCodigo = volumesComCodigo(p, codigos, m_inicio, m_fim);
+    // No page leaves without its volume's QR: every check comes before the first page.
+    const QMap<int, QString> codigos = corrugado.codigos();
+    const std::optional<QList<int>> comCodigo = volumesComCodigo(p, corrugado, m_inicio, m_fim);
     if (!comCodigo)
         return false;
     const QList<int>& aImprimir = *comCodigo;
@@ -135,7 +155,7 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
         vez.release();
         p.ws.messages.show(QStringLiteral("Erro ao Gerar o QRcode"), mb::OKOnly | mb::Critical);
     };
-    if (!Gera_QrCode(p, vez, FaixaVolumes{m_inicio, m_fim})) {
+    if (!Gera_QrCode(p, vez, corrugado, FaixaVolumes{m_inicio, m_fim})) {
         erroQr();
         return false;
     }
@@ -145,12 +165,6 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             erroQr();
             return false;
         }
-
-    // Each page carries its own line's fields; the window shows the first line's.
-    const QList<int> linhas = linhasDoCorrugado(f);
-    const std::optional<CamposCorrugado> primeira =
-        linhas.isEmpty() ? std::nullopt : camposDaLinha(f, linhas.first());
-    const CamposCorrugado janela = camposDaJanela(f);
 
     // Every printer statement that fails is skipped and the label goes on without it.
     Printer* impressora = nullptr;
@@ -187,8 +201,14 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             erroQr();
             return false;
         }
-        const VolumeDoCorrugado volume = volumes.value(v);
-        CamposCorrugado pagina = camposDaPagina(janela, primeira, camposDaLinha(f, volume.linha).value_or(janela));
+        const VolumeDoCorrugado volume = corrugado.volumes.value(v);
+        std::optional<CamposCorrugado> propria;
+        for (const LinhaDoCorrugado& l : corrugado.linhas)
+            if (l.posicao == volume.linha)
+                propria = l.campos;
+        // Each page carries its own line's fields; the window shows the first line's. An order
+        // without the department column prints "ACESSÓRIOS" there, the window left as it is.
+        CamposCorrugado pagina = camposDaPagina(f, corrugado, propria);
         if (!f.tem_departamento)
             pagina.departamento = kAcessorios;
         m_codigo = volume.codigo;
@@ -226,9 +246,6 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
             }
             if (!vale(l.quando))
                 continue;
-            const bool semDepartamento = l.campo == Campo::Departamento && !f.tem_departamento;
-            if (semDepartamento)
-                f.txtdepartamento.text = kAcessorios;
             const QString t = texto(l.campo);
             imprime([&](Printer& pr) {
                 const bool grade = l.campo == Campo::Grade1 || l.campo == Campo::Grade2;
@@ -246,8 +263,6 @@ bool Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, const QS
                 pr.setCurrentY(Y + l.y);
                 pr.print(t);
             });
-            if (semDepartamento)
-                f.txtdepartamento.text.clear();
         }
 
         for (const Regua& r : kReguas)

@@ -44,15 +44,16 @@ inline constexpr Ajuste kFornecedor{"ARIAL", false, 18, 0.2, 92, false, 1, 65, f
 inline constexpr Ajuste kDescricao{"ARIAL", false, 17, 0.2, 90, true, 0, 60, false};
 
 // The rows from the destination down to the total's caption. The campaign and the grid lines are
-// fitted by each layout's own rule.
-constexpr std::array<Linha, 19> linhasAteOTotal(const Ajuste* campanha, const Ajuste* grade)
+// fitted by each layout's own rule; the department only by a layout that gives one.
+constexpr std::array<Linha, 19> linhasAteOTotal(const Ajuste* campanha, const Ajuste* grade,
+                                                const Ajuste* departamento = nullptr)
 {
     return {{
         Linha{Campo::Destino, Quando::Sempre, 34, B, nullptr, 48, C, 2},
         Linha{Campo::TituloPedido, Quando::Sempre, 16, R, nullptr, 20.5, C, 16.6},
         Linha{Campo::Pedido, Quando::Sempre, 20, R, nullptr, 21.2, C, 22.8},
         Linha{Campo::Semana, Quando::Sempre, 12, R, nullptr, 21.5, C, 31.7},
-        Linha{Campo::Departamento, Quando::Sempre, 18, R, nullptr, 21.2, C, 38},
+        Linha{Campo::Departamento, Quando::Sempre, 18, R, departamento, 21.2, C, 38},
         Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, campanha, 70.5, C, 25},
         Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, campanha, 70, C, 18.5},
         Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, campanha, 70, C, 28.5},

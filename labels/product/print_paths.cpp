@@ -23,9 +23,12 @@ bool printCartonPath(Program& p)
     Globals& g = p.g;
     if (!colourAccepted(p, QString(f.txtcor1.text)))
         return false;
+    // The carton's lines and volumes, read once: the QR request, the pages and the names of what
+    // did not print all take this one value.
+    const Corrugado corrugado = corrugadoDaJanela(f);
     // A blank description means no item was chosen, unless the chosen item's own lines leave it
     // blank: then its volumes print as the order gives them.
-    if (vb::Trim(f.txtdescricao1.text).isEmpty() && linhasDoCorrugado(f).isEmpty()) {
+    if (vb::Trim(f.txtdescricao1.text).isEmpty() && corrugado.linhas.isEmpty()) {
         showSelectItem(p);
         return false;
     }
@@ -33,7 +36,15 @@ bool printCartonPath(Program& p)
         showInvalidCode(p);
         return false;
     }
-    if (!corrugadoTemVolumes(p) || !orderNumberPresent(p))
+    // A carton none of whose lines gives a volume prints nothing; each of its lines is named.
+    if (!corrugadoTemVolumes(p)) {
+        UnprintedLabels fora;
+        for (const LinhaForaDoCorrugado& l : linhasSemVolume(corrugado))
+            fora.append({l.volume, l.codigo, l.motivo});
+        tellUnprinted(p, fora);
+        return false;
+    }
+    if (!orderNumberPresent(p))
         return false;
     PrintRun run(p, {kCartonHeight}, [&] { readMargins(p, kPackMargins); });
     if (!run.began())
@@ -53,10 +64,11 @@ bool printCartonPath(Program& p)
         if (f.pack_novo) {
             QString codigo = f.txtean.text;
             // The volumes and lines of the carton that printed no label of their own are named
-            // after the run; when nothing printed, the lines that fit no volume still are.
-            const bool impresso = Novo_EtiPack(p, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor,
-                                               codigo, grade, qte, total, inicio, fim, semana);
-            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(f, inicio, fim, impresso))
+            // after the run; when nothing printed, the lines that fit no volume and the second
+            // lines of the chosen volumes still are.
+            const bool impresso = Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor,
+                                               descricao, cor, codigo, grade, qte, total, inicio, fim, semana);
+            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(corrugado, inicio, fim, impresso))
                 run.unprinted().append({l.volume, l.codigo, l.motivo});
         } else {
             QString codigo = f.txtean.visible ? f.txtean.text : f.txtprepack.text;

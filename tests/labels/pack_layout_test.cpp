@@ -205,7 +205,8 @@ TEST(PackLabel, DepartmentBoxWithoutTheDepartmentHeaderSaysAccessories)
             EXPECT_EQ(PackLayout::textAt(page, 41)->text,
                       header ? QStringLiteral("MASCULINO") : QStringLiteral("ACESSÓRIOS"));
         }
-        EXPECT_EQ(pl.ws.form.txtdepartamento.text, header ? QStringLiteral("MASCULINO") : QString());
+        // The print only reads the window.
+        EXPECT_EQ(pl.ws.form.txtdepartamento.text, QStringLiteral("MASCULINO"));
     }
 }
 

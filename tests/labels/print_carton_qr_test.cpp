@@ -333,10 +333,23 @@ TEST(PrintCartonQr, AFailedQrStepLetsTmpGoBeforeItsMessage)
     }
 }
 
-// A carton's volume text that gives no volume leaves nothing to choose: the print says so.
+// A carton's volume text that gives no volume leaves nothing to choose: the print says so, and
+// names the line with its reason.
 TEST(PrintCartonQr, AVolumeTextThatGivesNoVolumeIsTold)
 {
-    for (const char* volume : {"4/2", "a/b", "4", "1/40000"}) {
+    const QString notVolume = QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes");
+    struct Case {
+        const char* volume;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"4/2", QStringLiteral("o volume passa do total de volumes")},
+        {"a/b", notVolume.arg("a/b")},
+        {"4", notVolume.arg("4")},
+        {"1/40000", notVolume.arg("1/40000")},
+    };
+    for (const Case& c : cases) {
+        const char* volume = c.volume;
         SCOPED_TRACE(volume);
         PrintDesk d;
         d.cartonOrderOf(true, {{"7891234500014", QString::fromLatin1(volume)}});
@@ -344,9 +357,12 @@ TEST(PrintCartonQr, AVolumeTextThatGivesNoVolumeIsTold)
         ASSERT_TRUE(d.tw.messages.shown().empty());
         d.run();
         EXPECT_EQ(d.tw.messages.texts(),
-                  QStringList{QStringLiteral("O volume do corrugado no pedido (\"%1\") não indica nenhum volume a "
-                                             "imprimir. Nenhuma etiqueta foi impressa.")
-                                  .arg(QString::fromLatin1(volume))});
+                  (QStringList{QStringLiteral("O volume do corrugado no pedido (\"%1\") não indica nenhum volume a "
+                                              "imprimir. Nenhuma etiqueta foi impressa.")
+                                   .arg(QString::fromLatin1(volume)),
+                               QStringLiteral("Etiquetas não impressas:\nvolume %1, código \"7891234500014\": ")
+                                       .arg(QString::fromLatin1(volume)) +
+                                   c.reason}));
         EXPECT_TRUE(d.nothingPrinted());
         EXPECT_TRUE(d.java.calls().isEmpty());
         EXPECT_TRUE(d.defaultCurrent());

@@ -1,8 +1,9 @@
-// Prints every demo order in every label type it can take, and the three margin test prints,
-// through the PDF file printer: "printdemos <folder>" leaves one numbered PDF per document and
-// the operator's messages in <folder>.
+// Prints every demo order in every label type it can take, the carton orders of the tests below,
+// and the three margin test prints, through the PDF file printer: "printdemos <folder>" leaves
+// one numbered PDF per document and the operator's messages in <folder>.
 #include "labels/product/cmd_printacessorio.h"
 #include "orders/handlers.h"
+#include "platform/codepage.h"
 #include "platform/processes.h"
 #include "platform/qtprinter.h"
 #include "platform/runtimefolder.h"
@@ -20,6 +21,51 @@
 #include <functional>
 
 namespace {
+
+const char* const kDeptHeader = "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;"
+                                "VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO";
+const char* const kHeader14 = "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                              "DESTINO;VOLUME";
+
+// Carton orders of rare shapes, as the tests print them: a pack code with "|", volume 0, lines
+// that print nothing, a long department, lines that agree but for blanks and lines that differ.
+struct CartonOrder {
+    const char* numero;
+    const char* header;
+    QStringList lines;
+};
+
+QList<CartonOrder> cartonOrders()
+{
+    const QString dept = QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;CD SUL;%3;1;VERAO 2026;%4;"
+                                        "01/12/2026");
+    auto d = [&](const QString& cor, const QString& code, const QString& volume, const QString& department) {
+        return dept.arg(cor, code, volume, department);
+    };
+    const QString p14 = QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;4601105P12;35 36;6 6;12;33;CD SUL;%3");
+    auto l = [&](const QString& cor, const QString& code, const QString& volume) { return p14.arg(cor, code, volume); };
+    return {
+        {"7100005", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO", "A|B3", "2/3", "MASCULINO"),
+          d("PRETO", "7891234600035", "3/3", "MASCULINO")}},
+        {"7100006", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO", "7891234600028", "2/3", "MASCULINO"),
+          d("PRETO", "7891234600035", "3/3", "MASCULINO"), d("PRETO", "7891234600042", "0/3", "MASCULINO"),
+          d("AZUL", "7891234600059", "1/2", "MASCULINO"), d("AZUL", "7891234600066", "00/2", "MASCULINO"),
+          d("AZUL", "7891234600073", "-1/2", "MASCULINO"), d("AZUL", "7891234600080", "2/2", "MASCULINO")}},
+        {"7100007", kHeader14,
+         {l("PRETO", "", "1/1"), l("PRETO", "7891234600011", "1/1"), l("AZUL", "", "1/2"),
+          l("AZUL", "7891234600028", "1/2"), l("AZUL", "7891234600035", "2/2")}},
+        {"7100008", kHeader14,
+         {l("PRETO", "7891234600011", "7"), l("PRETO", "7891234600028", "A/2"), l("PRETO", "7891234600035", "")}},
+        {"7100009", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/2", "CASA E DECORAÇÃO"), d("PRETO", "7891234600028", "2/2", "ACESSÓRIOS"),
+          d("AZUL", "7891234600035", "1/1", "CAMA, MESA E BANHO INFANTIL")}},
+        {"7100010", kDeptHeader,
+         {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO ", "7891234600028", "2/3", "MASCULINO "),
+          d(" PRETO", "7891234600035", "3/3", "FEMININO ")}},
+    };
+}
 
 struct Printing {
     TestWorkstation tw;
@@ -49,6 +95,16 @@ struct Printing {
         tw.g.fonte_etiqueta = QStringLiteral("Estrangelo Edessa");
         f.lblprinterdefault.caption = printers.current().deviceName();
         f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
+        for (const CartonOrder& o : cartonOrders()) {
+            QFile file(tw.path(QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(QString::fromLatin1(o.numero))));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(cp1252::encode(
+                    (QStringList{QStringLiteral("MERVALK;PEDIDO %1;LOJA").arg(QString::fromLatin1(o.numero)),
+                                 QString::fromLatin1(o.header)} +
+                     o.lines)
+                        .join(QStringLiteral("\r\n")) +
+                    QStringLiteral("\r\n")));
+        }
     }
 
     void keep(const QString& what)
@@ -123,6 +179,8 @@ int main(int argc, char** argv)
         run.print("Acessório", numero);
     for (const char* numero : {"1400070001", "1400070002"})
         run.print("Corrugado", numero);
+    for (const CartonOrder& o : cartonOrders())
+        run.print("Corrugado", o.numero);
     run.testPrint<FrmMargensCxZPL45>("Frente de Caixa", "1400050831", "FrmMargensCxZPL45");
     run.testPrint<FrmMargensOcultaZPL2>("Oculta", "1400050832", "FrmMargensOcultaZPL2");
     run.testPrint<FrmMargensOcultaZPL2>("Acessório", "1400060001", "FrmMargensOcultaZPL2");

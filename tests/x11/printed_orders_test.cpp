@@ -546,6 +546,159 @@ TEST_F(PrintedOrders, ACartonOfTwoDepartmentsPrintsEachPageWithItsOwnLinesDepart
     EXPECT_EQ(department->text(), QStringLiteral("MASCULINO"));
 }
 
+// The rare carton shapes as an operator meets them: each order loaded by keys and printed with
+// Alt+I, all its volumes; every page read back (its volume, its code and its QR symbol's text), and
+// the messages as shown.
+struct RareCase {
+    const char* name;
+    const char* header;
+    QStringList lines;          // order lines after the two header lines
+    QStringList volumes;        // what "Volume Inicial" offers
+    QStringList pages;          // each page as pageRead gives it
+    QStringList toldAfterRun;   // the messages, in order
+};
+
+void PrintTo(const RareCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kDeptColumns = "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;"
+                                 "VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO";
+const char* const kColumns14 = "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                               "DESTINO;VOLUME";
+
+QString rareDept(const QString& code, const QString& volume, const QString& department = QStringLiteral("MASCULINO"))
+{
+    return QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;35 36;6 6;12;33;CD SUL;%2;1;VERAO 2026;%3;01/12/2026")
+        .arg(code, volume, department);
+}
+
+QString rare14(const QString& code, const QString& volume)
+{
+    return QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;4601105P12;35 36;6 6;12;33;CD SUL;%2").arg(code, volume);
+}
+
+QString rarePage(const QString& volume, const QString& code) { return volume + u' ' + code + QStringLiteral(" QR ") + code; }
+
+const QString kNotVolume = QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes");
+
+const RareCase kRare[] = {
+    {"APackCodeHoldingABar",
+     kDeptColumns,
+     {rareDept("7891234600011", "1/3"), rareDept("A|B3", "2/3"), rareDept("7891234600035", "3/3")},
+     {"1", "2", "3"},
+     {rarePage("1/3", "7891234600011"), rarePage("2/3", "A|B3"), rarePage("3/3", "7891234600035")},
+     {}},
+    {"AVolumeZeroLine",
+     kDeptColumns,
+     {rareDept("7891234600011", "1/3"), rareDept("7891234600028", "2/3"), rareDept("7891234600035", "3/3"),
+      rareDept("7891234600042", "0/3")},
+     {"1", "2", "3"},
+     {rarePage("1/3", "7891234600011"), rarePage("2/3", "7891234600028"), rarePage("3/3", "7891234600035")},
+     {kHead + QStringLiteral("\nvolume 0/3, código \"7891234600042\": o volume da linha é 0, e os volumes de um "
+                             "corrugado começam em 1")}},
+    {"TwoLinesOfOneVolumeTheFirstWithoutACode",
+     kColumns14,
+     {rare14("", "1/1"), rare14("7891234600011", "1/1")},
+     {"1"},
+     {},
+     {QStringLiteral("O volume 1/1 do Cód. Master 4601105 não tem código de pack válido no pedido (vazio, ou com "
+                     "\"/\", \"\\\", \"..\" ou caractere de controle), e sem ele não há QRcode. Nenhuma etiqueta "
+                     "foi impressa."),
+      kHead + QStringLiteral("\nvolume 1/1, código \"7891234600011\": outra linha do mesmo item tem este volume, e só "
+                             "a primeira conta")}},
+    {"LinesThatGiveNoVolume",
+     kColumns14,
+     {rare14("7891234600011", "7"), rare14("7891234600028", "A/2"), rare14("7891234600035", "")},
+     {},
+     {},
+     {QStringLiteral("O volume do corrugado no pedido (\"7\") não indica nenhum volume a imprimir. Nenhuma etiqueta "
+                     "foi impressa."),
+      kHead + QStringLiteral("\nvolume 7, código \"7891234600011\": ") + kNotVolume.arg("7") +
+          QStringLiteral("\nvolume A/2, código \"7891234600028\": ") + kNotVolume.arg("A/2") +
+          QStringLiteral("\nvolume (em branco), código \"7891234600035\": ") + kNotVolume.arg("")}},
+};
+
+struct RareCartons : PrintedOrders, ::testing::WithParamInterface<RareCase> {};
+
+TEST_P(RareCartons, EachLinePrintsOrIsNamedWithItsOwnVolumeAndCode)
+{
+    const RareCase& c = GetParam();
+    t.write(QStringLiteral("PEDIDO 7100005 CORRUGADO.txt"),
+            (QStringList{QStringLiteral("MERVALK;PEDIDO 7100005;LOJA"), QString::fromLatin1(c.header)} + c.lines)
+                    .join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n"));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100005"));
+    if (HasFatalFailure())
+        return;
+    auto* first = child<QComboBox>(QStringLiteral("cmb_vol1"));
+    QStringList offered;
+    for (int i = 0; i < first->count(); ++i)
+        offered << first->itemText(i);
+    EXPECT_EQ(offered, c.volumes);
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    std::vector<Line> codes;
+    for (const QString& l : c.lines)
+        codes.push_back({QString(), l.split(u';').at(6), QString()});
+    QStringList pages;
+    for (const QString& file : printers.writtenFiles())
+        for (int page = 1; page <= pdf::pageCount(file); ++page)
+            pages << pageRead(file, page, codes);
+    EXPECT_EQ(pages, c.pages);
+    EXPECT_EQ(told(), c.toldAfterRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RareCartons, ::testing::ValuesIn(kRare),
+                         [](const ::testing::TestParamInfo<RareCase>& info) { return std::string(info.param.name); });
+
+// A department too long for its box at 18 points prints smaller, whole, between the label's left
+// edge and the column rule, clear of "Início:"; one that fits keeps its size and place.
+TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
+{
+    t.write(QStringLiteral("PEDIDO 7100009 CORRUGADO.txt"),
+            (QStringList{QStringLiteral("MERVALK;PEDIDO 7100009;LOJA"), QString::fromLatin1(kDeptColumns),
+                         rareDept("7891234600011", "1/2", QStringLiteral("CASA E DECORAÇÃO")),
+                         rareDept("7891234600028", "2/2", QStringLiteral("MASCULINO"))})
+                    .join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n"));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100009"));
+    if (HasFatalFailure())
+        return;
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(told(), QStringList());
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 2);
+    const double X = t.g.margem_pack_x;
+    struct Expected {
+        int page;
+        QStringList words;
+    };
+    for (const Expected& e : {Expected{1, {"CASA", "E", "DECORAÇÃO"}}, Expected{2, {"MASCULINO"}}}) {
+        SCOPED_TRACE(e.page);
+        const std::vector<pdf::Word> words = pdf::words(file, e.page);
+        QRectF department, inicio;
+        QStringList found;
+        for (const pdf::Word& w : words) {
+            // The department's line: under the week, left of the column rule.
+            if (w.mm.top() > t.g.margem_pack_y + 36 && w.mm.bottom() < t.g.margem_pack_y + 47 &&
+                w.mm.left() < X + 43.3 && e.words.contains(w.text)) {
+                found << w.text;
+                department = department.isNull() ? w.mm : department.united(w.mm);
+            }
+            if (w.text == QStringLiteral("Início:"))
+                inicio = w.mm;
+        }
+        EXPECT_EQ(found, e.words);
+        EXPECT_GE(department.left(), X - 0.3) << "past the label's left edge";
+        EXPECT_LE(department.right(), X + 43.3) << "over the column rule";
+        ASSERT_FALSE(inicio.isNull());
+        EXPECT_LT(department.right(), inicio.left());
+    }
+}
+
 struct StartCase {
     const char* name;
     QString lastNumber;  // saved by the previous session; empty: the very first start
