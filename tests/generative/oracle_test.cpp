@@ -349,7 +349,8 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "pack code with \"|\"", "pack code holding every printable character",
                               "carton line of volume 0", "carton line of volume -1", "department too long for its box",
                               "carton value with a blank after it", "volume of a blank code, then of a good one",
-                              "refused range of several unprinted lines", "carton item whose lines give no volume"})
+                              "refused range of several unprinted lines",
+                              "refused range with a volume's second line", "carton item whose lines give no volume"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
     // Every printable character but ";", which separates the fields.
     QString missing;

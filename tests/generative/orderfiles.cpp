@@ -515,7 +515,9 @@ void corrugado(Rng& r, OrderFile& o)
             if (blankFirst)
                 data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
                                       shared ? sharedCode : eans.good13(), volume, texts);
-            if (r.chance(40))  // the volume again with another code
+            // The volume again with another code; often where nothing can print, so that a refusal
+            // leaves second lines to be named.
+            if (r.chance(hopeless ? 400 : 40))
                 data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
                                       eans.good13(), volume, texts);
             if (r.chance(20))
@@ -682,13 +684,17 @@ QStringList shapesOf(const OrderFile& o)
         if (c.refused)
             seen << QStringLiteral("carton range where nothing can print");
         int unprinted = 0, lines = 0;
+        bool second = false;
         for (const oracle::Demand& d : m.demands)
             if (d.item == c.item) {
                 ++lines;
                 unprinted += d.can == oracle::Can::Cannot ? 1 : 0;
+                second = second || d.why == QStringLiteral("another line of the item has this volume");
             }
         if (c.refused && c.hasRange && unprinted > 1)
             seen << QStringLiteral("refused range of several unprinted lines");
+        if (c.refused && c.hasRange && second)
+            seen << QStringLiteral("refused range with a volume's second line");
         if (!c.hasRange && lines > 1)
             seen << QStringLiteral("carton item whose lines give no volume");
     }
