@@ -103,6 +103,22 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
              labels[1].rows[QStringLiteral("department")] = labels[0].rows[QStringLiteral("department")];
          },
          {"carton: page prints another department than its line's"}},
+        {"a page whose colour keeps a blank the window does not show", threeVolumes,
+         [](generated::Recorded& r) {
+             auto& labels = onlyEntry(r).labels;
+             ASSERT_EQ(labels.size(), 3);
+             labels[2].rows[QStringLiteral("colour")] = QStringList{QStringLiteral("PRETO ")};
+         },
+         {"carton: page prints another colour than its line's"}},
+        {"a department cut at the page's left edge", threeVolumes,
+         [](generated::Recorded& r) {
+             auto& labels = onlyEntry(r).labels;
+             ASSERT_EQ(labels.size(), 3);
+             QVector<QRectF>& at = labels[0].places[QStringLiteral("department")];
+             ASSERT_EQ(at.size(), 1);
+             at[0].adjust(-at[0].left() - 3, 0, 0, 0);  // from 3 mm left of the page's edge
+         },
+         {"carton: department runs out of its box"}},
         {"a volume missing and unnamed", volumeTwoMissing,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);
