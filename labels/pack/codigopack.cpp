@@ -7,20 +7,6 @@
 
 #include <algorithm>
 
-EntradaPack entradaPack(const QString& item)
-{
-    const QStringList partes = vb::Split(item, QStringLiteral("|"));
-    auto parte = [&](int i) { return i < partes.size() ? vb::Trim(partes.at(i)) : QString(); };
-    return {parte(0), parte(1), parte(2)};
-}
-
-std::optional<EntradaPack> entradaNaPosicao(const ListBox& lsteanpack, int posicao)
-{
-    if (posicao < 0 || posicao >= lsteanpack.listCount())
-        return std::nullopt;
-    return entradaPack(lsteanpack.items.at(posicao));
-}
-
 namespace {
 
 // A file name holds at most 255 bytes; the generator writes the image first as "." + code +
@@ -28,6 +14,8 @@ namespace {
 constexpr int kNomeMaximo = 255 - 9;
 
 }  // namespace
+
+bool codigoLongoDemais(const QString& codigo) { return codigo.toUtf8().size() > kNomeMaximo; }
 
 QString motivoDoCodigo(const QString& codigo)
 {
@@ -39,7 +27,7 @@ QString motivoDoCodigo(const QString& codigo)
     if (proibido)
         return QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há "
                               "QRcode");
-    if (codigo.toUtf8().size() > kNomeMaximo)
+    if (codigoLongoDemais(codigo))
         return QStringLiteral("o código de pack é longo demais para dar nome ao arquivo do QRcode");
     return {};
 }
@@ -47,11 +35,6 @@ QString motivoDoCodigo(const QString& codigo)
 bool codigoSeguro(const QString& codigo) { return motivoDoCodigo(codigo).isEmpty(); }
 
 QString imagemQr(const QString& codigo) { return QStringLiteral("tmp\\") + codigo + QStringLiteral(".jpg"); }
-
-QString chaveVolume(const MainForm& form, int volume)
-{
-    return vb::Trim(vb::CStr(volume)) + u'/' + vb::Trim(form.lblmax.caption);
-}
 
 QMap<int, QString> Corrugado::codigos() const
 {
@@ -93,10 +76,6 @@ Corrugado corrugadoDaJanela(const MainForm& form)
     }
     return c;
 }
-
-QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form) { return corrugadoDaJanela(form).volumes; }
-
-QMap<int, QString> codigosDoCorrugado(const MainForm& form) { return corrugadoDaJanela(form).codigos(); }
 
 namespace {
 

@@ -9,18 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-// One entry of the pack list: master code, pack code and volume ("3/12"), trimmed. Parts the
-// entry lacks read as empty.
-struct EntradaPack {
-    QString master;
-    QString codigo;
-    QString volume;
-};
-
-EntradaPack entradaPack(const QString& item);
-// The entry at a position of the pack list; nothing outside the list.
-std::optional<EntradaPack> entradaNaPosicao(const ListBox& lsteanpack, int posicao);
-
 // A pack code names a file of its own in tmp only when it stays one name there: not empty, no
 // folder separators, no "..", no control characters, and short enough for a file name.
 bool codigoSeguro(const QString& codigo);
@@ -63,11 +51,6 @@ struct Corrugado {
 };
 Corrugado corrugadoDaJanela(const MainForm& form);
 
-// The volumes of the carton on show (a run reads them once, through corrugadoDaJanela).
-QMap<int, VolumeDoCorrugado> volumesDoCorrugado(const MainForm& form);
-// Their pack codes, by volume.
-QMap<int, QString> codigosDoCorrugado(const MainForm& form);
-
 // A label a carton run leaves out, and why: a volume of the run without a line or without a
 // usable pack code, a second line of one volume (the first line's prints), a volume text of
 // another count, past its count, volume 0, or unreadable.
@@ -87,6 +70,8 @@ QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& corrugado, in
 // with its reason.
 QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado);
 
+// A pack code too long to name its QR image's file (the generator's temporary name is longer).
+bool codigoLongoDemais(const QString& codigo);
 // Why a pack code cannot name its QR image; empty when it can.
 QString motivoDoCodigo(const QString& codigo);
 
@@ -101,6 +86,3 @@ FaixaVolumes faixaDoCorrugado(const MainForm& form);
 // The volumes among those given, in ascending order and each once, whose pack code cannot name
 // a QR image: no entry of the carton for the volume, or a code codigoSeguro refuses.
 QList<int> volumesSemCodigo(const QMap<int, QString>& codigos, QList<int> volumes);
-
-// "3/4" for volume 3 of a carton of 4: the volume key the pack list holds.
-QString chaveVolume(const MainForm& form, int volume);

@@ -63,9 +63,9 @@ std::optional<QList<int>> volumesComCodigo(Program& p, const Corrugado& c, int i
                 com << v;
         return com;
     }
-    QList<int> semLinha, codigoRuim;
+    QList<int> semLinha, codigoRuim, longoDemais;
     for (const int v : sem)
-        (codigos.contains(v) ? codigoRuim : semLinha) << v;
+        (!codigos.contains(v) ? semLinha : codigoLongoDemais(codigos.value(v)) ? longoDemais : codigoRuim) << v;
     const QString master = vb::Trim(f.txtcodigo1.text);
     QStringList frases;
     if (!semLinha.isEmpty())
@@ -79,6 +79,13 @@ std::optional<QList<int>> volumesComCodigo(Program& p, const Corrugado& c, int i
                           .arg(listaVolumes(c, codigoRuim), master) +
                       QStringLiteral(" (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem ele "
                                      "não há QRcode.");
+    if (!longoDemais.isEmpty())
+        frases << (longoDemais.size() == 1
+                       ? QStringLiteral("O volume %1 do Cód. Master %2 tem código de pack longo demais para dar nome ao "
+                                        "arquivo do QRcode.")
+                       : QStringLiteral("Os volumes %1 do Cód. Master %2 têm código de pack longo demais para dar nome "
+                                        "ao arquivo do QRcode."))
+                      .arg(listaVolumes(c, longoDemais), master);
     p.ws.messages.show(frases.join(u' ') + QStringLiteral(" Nenhuma etiqueta foi impressa."),
                        mb::OKOnly | mb::Critical);
     return std::nullopt;

@@ -24,7 +24,7 @@ const QString kOnlyFirst = QStringLiteral("outra linha do mesmo item tem este vo
 const QString kZero = QStringLiteral("o volume da linha é 0, e os volumes de um corrugado começam em 1");
 const QString kNoCode = QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
 
-// One line of the issue's department order: 17 fields, the code, volume and the fields given.
+// One line of a department order: 17 fields, with its code, its volume and the fields given.
 QString deptLine(const QString& code, const QString& volume, const QMap<int, QString>& changed = {})
 {
     QStringList f{"12",   "01", "4601105", "FORN A", "PRETO", "BOTA",       code,        "35 36",     "6 6",
@@ -155,6 +155,17 @@ TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
     EXPECT_EQ(d.tw.messages.texts(),
               leftOut({"volume 2/2, código \"" + tooLong +
                        "\": o código de pack é longo demais para dar nome ao arquivo do QRcode"}));
+
+    // Chosen alone, it is told before anything is made.
+    Desk alone;
+    alone.carton(kDeptHeader, {deptLine(longest, "1/2"), deptLine(tooLong, "2/2")});
+    alone.volumes("2", "2");
+    alone.run();
+    EXPECT_TRUE(alone.nothingPrinted());
+    EXPECT_EQ(alone.tw.messages.texts(),
+              QStringList{"O volume 2/2 do Cód. Master 4601105 tem código de pack longo demais para dar nome ao arquivo "
+                          "do QRcode. " +
+                          kNothing});
 }
 
 // Volumes count from 1: a line of volume 0 fits none, whatever its place among the lines, and is
@@ -259,28 +270,35 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
 // without such blanks.
 TEST(CartonRareLines, ValuesThatDifferOnlyByBlanksPrintAsTheFirstLines)
 {
-    Desk d;
-    d.carton(kDeptHeader, {deptLine("7891234600011", "1/3"),
-                           deptLine("7891234600028", "2/3", {{4, "PRETO "}, {15, "MASCULINO "}, {11, " CD SUL"}}),
-                           deptLine("7891234600035", "3/3", {{4, " PRETO"}, {15, "FEMININO "}})});
-    d.run();
-    const auto pages = d.printed();
-    ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(d.tw.messages.texts(), QStringList{});
-    for (const QString& text : {QStringLiteral("PRETO"), QStringLiteral("CD SUL")}) {
-        SCOPED_TRACE(text.toStdString());
-        const auto* first = pages[0].findText(text);
-        ASSERT_NE(first, nullptr);
-        for (std::size_t i = 1; i < 3; ++i) {
-            const auto* other = pages[i].findText(text);
-            ASSERT_NE(other, nullptr) << "page " << i + 1 << ": " << textsOf(pages[i]).join(u'|').toStdString();
-            EXPECT_DOUBLE_EQ(other->x, first->x);
-            EXPECT_DOUBLE_EQ(other->y, first->y);
-            EXPECT_EQ(other->font.size, first->font.size);
+    // The first line without blanks, then with a blank after the colour: either way every page
+    // prints the colour and the destination as the first page does.
+    for (const QString& colour : {QStringLiteral("PRETO"), QStringLiteral("PRETO ")}) {
+        SCOPED_TRACE(colour.toStdString());
+        Desk d;
+        d.carton(kDeptHeader,
+                 {deptLine("7891234600011", "1/3", {{4, colour}}),
+                  deptLine("7891234600028", "2/3", {{4, colour == "PRETO" ? "PRETO " : "PRETO"}, {15, "MASCULINO "},
+                                                     {11, " CD SUL"}}),
+                  deptLine("7891234600035", "3/3", {{4, " PRETO"}, {15, "FEMININO "}})});
+        d.run();
+        const auto pages = d.printed();
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(d.tw.messages.texts(), QStringList{});
+        for (const QString& text : {colour, QStringLiteral("CD SUL"), QStringLiteral("MASCULINO")}) {
+            SCOPED_TRACE(text.toStdString());
+            const auto* first = pages[0].findText(text);
+            ASSERT_NE(first, nullptr);
+            for (std::size_t i = 1; i < (text == "MASCULINO" ? 2 : 3); ++i) {
+                const auto* other = pages[i].findText(text);
+                ASSERT_NE(other, nullptr) << "page " << i + 1 << ": " << textsOf(pages[i]).join(u'|').toStdString();
+                EXPECT_DOUBLE_EQ(other->x, first->x);
+                EXPECT_DOUBLE_EQ(other->y, first->y);
+                EXPECT_EQ(other->font.size, first->font.size);
+            }
         }
+        // A value of its own prints without the blank after it.
+        EXPECT_NE(pages[2].findText("FEMININO"), nullptr) << textsOf(pages[2]).join(u'|').toStdString();
     }
-    EXPECT_NE(pages[1].findText("MASCULINO"), nullptr);
-    EXPECT_NE(pages[2].findText("FEMININO"), nullptr) << textsOf(pages[2]).join(u'|').toStdString();
 }
 
 // A department that fits its box prints at 18 points as it always did; a longer one is made

@@ -156,6 +156,48 @@ TEST_F(PackLabelPdf, EveryCartonOfADepartmentOrderPrintsItsOwnVolumesQr)
     }
 }
 
+// Through the real generator: a pack code holding "|" prints its page with a QR of the whole code,
+// as does a code of the longest length that can name its image; one character more is named after
+// the run, and the other volumes still print.
+TEST_F(PackLabelPdf, RareCodesPrintWithTheirOwnQrOrAreNamed)
+{
+    const QString longest(246, u'7');
+    const QString tooLong = longest + u'7';
+    const QStringList codes{QStringLiteral("A|B3"), QStringLiteral("P&<>\"'*?:# 1"), longest, tooLong};
+    QStringList lines{QStringLiteral("MERVALK;PEDIDO 780011;DISTRIBUIDORA"),
+                      QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                     "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO")};
+    for (int v = 1; v <= codes.size(); ++v)
+        lines << QStringLiteral("24;01;4402318;PASSO FIRME LTDA;PRETO;TENIS;%1;37 38 39;2 4 6;24;32;CD CAJAMAR;%2/4;2026;"
+                                "VERAO;MASCULINO;01/12/2026")
+                     .arg(codes[v - 1])
+                     .arg(v);
+    ws.write(QStringLiteral("PEDIDO 780011 CORRUGADO.txt"), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    MainForm& f = ws.form;
+    f.lblpath.caption = ws.folder();
+    f.lbljava.caption = javaFolder();
+    f.lblprinterdefault.caption = printers.current().deviceName();
+    f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
+    f.cmbtipo.text = QStringLiteral("Corrugado");
+    f.txtarquivo.text = QStringLiteral("780011");
+    carrega_pedido(program);
+    ASSERT_EQ(f.cmb_vol2.listCount(), 4);
+    cmd_printacessorio_Click(program);
+
+    EXPECT_EQ(ws.messages.texts(),
+              QStringList{QStringLiteral("Etiquetas não impressas:\nvolume 4/4, código \"") + tooLong +
+                          QStringLiteral("\": o código de pack é longo demais para dar nome ao arquivo do QRcode")});
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().last();
+    ASSERT_EQ(pdf::pageCount(file), 3);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(decodeQr(pdf::rasterise(file, page, 300)), codes[page - 1]);
+        EXPECT_TRUE(pdf::text(file, page).contains(QStringLiteral("Volume: %1/4").arg(page)));
+    }
+}
+
 // One model in two colours: two cartons of one order with the same master code, in orders with
 // and without the department column. Each colour chosen in "Produto" and printed through the
 // print command gives pages whose QR decodes to that colour's own volume codes.

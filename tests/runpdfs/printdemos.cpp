@@ -14,6 +14,7 @@
 #include "tests/demo/demofolder.h"
 
 #include <QDir>
+#include <QPair>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -34,6 +35,30 @@ struct CartonOrder {
     const char* header;
     QStringList lines;
 };
+
+// One item per field: its 2/3 line gives that field another value than its 1/3 and 3/3 lines.
+QStringList linesThatDiffer()
+{
+    const QStringList base{"24",  "01", "4402318", "PASSO FIRME LTDA", "PRETO", "TENIS CASUAL", "", "37 38 39", "2 4 6",
+                           "24", "32", "CD CAJAMAR", "", "2026", "VERAO", "MASCULINO", "01/12/2026"};
+    const QList<QPair<int, QString>> changes{{15, "FEMININO"}, {11, "CD EXTREMA"}, {10, "33"},
+                                             {13, "2027"},     {7, "40 41 42"},    {8, "1 3 5"},
+                                             {9, "36"},        {3, "COUROS FRANCA"}, {14, "NATAL"},
+                                             {16, "15/12/2026"}};
+    QStringList lines;
+    int code = 0;
+    for (int item = 0; item < changes.size(); ++item)
+        for (int v = 1; v <= 3; ++v) {
+            QStringList f = base;
+            f[5] = QStringLiteral("TENIS %1").arg(item + 1);
+            f[6] = QStringLiteral("78912345%1").arg(++code, 5, 10, QChar(u'0'));
+            f[12] = QStringLiteral("%1/3").arg(v);
+            if (v == 2)
+                f[changes[item].first] = changes[item].second;
+            lines << f.join(u';');
+        }
+    return lines;
+}
 
 QList<CartonOrder> cartonOrders()
 {
@@ -64,6 +89,20 @@ QList<CartonOrder> cartonOrders()
         {"7100010", kDeptHeader,
          {d("PRETO", "7891234600011", "1/3", "MASCULINO"), d("PRETO ", "7891234600028", "2/3", "MASCULINO "),
           d(" PRETO", "7891234600035", "3/3", "FEMININO ")}},
+        // The carton orders of the real-window tests: one carton whose lines an export left with and
+        // without a blank after the colour, two alike but for it, and one of two departments.
+        {"7100011", kDeptHeader,
+         {d("PRETO", "7891234500021", "2/4", "MASCULINO"), d("PRETO ", "7891234500014", "1/4", "MASCULINO"),
+          d("BRANCO", "7891234500519", "1/1", "MASCULINO"), d("PRETO", "7891234500045", "4/4", "MASCULINO"),
+          d("PRETO ", "7891234500038", "3/4", "MASCULINO")}},
+        {"7100012", kDeptHeader,
+         {d("PRETO", "7891234500014", "1/2", "MASCULINO"), d("PRETO ", "7891234500113", "1/2", "MASCULINO"),
+          d("PRETO", "7891234500021", "2/2", "MASCULINO"), d("PRETO ", "7891234500120", "2/2", "MASCULINO")}},
+        {"7100013", kDeptHeader,
+         {d("PRETO", "7891234500014", "1/3", "MASCULINO"), d("PRETO", "7891234500021", "2/3", "FEMININO"),
+          d("PRETO", "7891234500038", "3/3", "MASCULINO")}},
+        // Each item's 2/3 line differs from its first line in one field the label prints.
+        {"7100014", kDeptHeader, linesThatDiffer()},
     };
 }
 

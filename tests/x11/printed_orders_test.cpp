@@ -671,6 +671,10 @@ TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
     ASSERT_EQ(printers.writtenFiles().size(), 1);
     const QString file = printers.writtenFiles().first();
     ASSERT_EQ(pdf::pageCount(file), 2);
+    const std::vector<Line> codes{{QString(), QStringLiteral("7891234600011"), QString()},
+                                  {QString(), QStringLiteral("7891234600028"), QString()}};
+    EXPECT_EQ(pageRead(file, 1, codes), rarePage(QStringLiteral("1/2"), QStringLiteral("7891234600011")));
+    EXPECT_EQ(pageRead(file, 2, codes), rarePage(QStringLiteral("2/2"), QStringLiteral("7891234600028")));
     const double X = t.g.margem_pack_x;
     struct Expected {
         int page;
