@@ -166,16 +166,23 @@ bool volumeOf(const QString& text, int& volume, int& volumes)
     return true;
 }
 
-bool usablePackCode(const QString& code)
+PackCodeFault packCodeFault(const QString& code)
 {
-    if (code.isEmpty() || code.contains(u'/') || code.contains(u'\\') || code.contains(QStringLiteral("..")))
-        return false;
+    if (code.isEmpty())
+        return PackCodeFault::Empty;
+    if (code.contains(u'/') || code.contains(u'\\') || code.contains(QStringLiteral("..")))
+        return PackCodeFault::Forbidden;
     for (QChar c : code)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    // Its image's file name, the code and ".jpg", holds at most 255 bytes.
-    return code.toUtf8().size() + 4 <= 255;
+            return PackCodeFault::Forbidden;
+    // A file name holds at most 255 bytes, and the generator first writes the image as "." + code
+    // + ".jpg.tmp".
+    if (code.toUtf8().size() + 9 > 255)
+        return PackCodeFault::TooLong;
+    return PackCodeFault::None;
 }
+
+bool usablePackCode(const QString& code) { return packCodeFault(code) == PackCodeFault::None; }
 
 QStringList campaignRows(const QString& campaign)
 {

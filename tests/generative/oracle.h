@@ -94,6 +94,9 @@ bool volumeOf(const QString& text, int& volume, int& volumes);
 // character, and short enough for a file name. Any other printable character travels to the QR
 // generator and prints whole.
 bool usablePackCode(const QString& code);
+// Why a pack code cannot name its image, the first of these that applies.
+enum class PackCodeFault { None, Empty, Forbidden, TooLong };
+PackCodeFault packCodeFault(const QString& code);
 // A campaign as the carton label splits it into its two rows: the words that fit in half of it
 // and the rest; only the rows that hold something.
 QStringList campaignRows(const QString& campaign);

@@ -404,6 +404,9 @@ QString oddPackCode(Rng& r, const QString& code)
         return QStringLiteral("A") + printable.mid(1, 93).remove(u'/').remove(u'\\') + QStringLiteral("Z");
     if (r.chance(30))
         return QStringLiteral("A") + printable.mid(1) + QStringLiteral("Z");
+    // About as long as a file name can be, either side of the limit.
+    if (r.chance(30))
+        return code + QString(r.between(230, 236), u'7');
     QString out = code;
     for (int i = r.between(1, 3); i > 0; --i) {
         // "|" most often: the lists of the program split at it.
@@ -647,6 +650,10 @@ QStringList shapesOf(const OrderFile& o)
                 seen << QStringLiteral("pack code holding every printable character");
             if (d.volume == 0)
                 seen << QStringLiteral("carton line of volume 0");
+            if (oracle::packCodeFault(d.pack) == oracle::PackCodeFault::TooLong)
+                seen << QStringLiteral("pack code too long for its file name");
+            else if (d.pack.size() > 240)
+                seen << QStringLiteral("pack code as long as a file name allows");
             if (oracle::trimBlanks(d.volumeText.section(u'/', 0, 0)) == QStringLiteral("-1"))
                 seen << QStringLiteral("carton line of volume -1");
             if (d.page.department.size() > 15)

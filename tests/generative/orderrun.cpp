@@ -242,18 +242,31 @@ bool namedVolume(const QString& line, QString& volume, QString& code)
 }
 
 // What a carton refusal tells of each volume: "O volume 2/3 do Cód. Master X não tem linha no
-// pedido." or "Os volumes 1/3 e 3/3 do Cód. Master X não têm código de pack válido ...".
-enum class RefusalReason { NoLine, NoCode };
+// pedido.", "Os volumes 1/3 e 3/3 do Cód. Master X não têm código de pack válido ..." or "... tem
+// código de pack longo demais ...".
+enum class RefusalReason { NoLine, NoCode, TooLong };
 
-QString reasonText(RefusalReason r) { return r == RefusalReason::NoLine ? QStringLiteral("no line") : QStringLiteral("no usable pack code"); }
+QString reasonText(RefusalReason r)
+{
+    switch (r) {
+    case RefusalReason::NoLine: return QStringLiteral("no line");
+    case RefusalReason::NoCode: return QStringLiteral("no usable pack code");
+    case RefusalReason::TooLong: return QStringLiteral("a pack code too long for a file name");
+    }
+    return {};
+}
 
 std::map<int, RefusalReason> refusalReasons(const QString& message, int count)
 {
     std::map<int, RefusalReason> told;
-    static const QRegularExpression sentence(QStringLiteral("Os? volumes? (.*?) do Cód\\. Master .*? não t[eê]m (linha|código)"));
+    static const QRegularExpression sentence(
+        QStringLiteral("Os? volumes? (.*?) do Cód\\. Master .*? (não t[eê]m linha|não t[eê]m código|t[eê]m código de pack longo)"));
     for (auto it = sentence.globalMatch(message); it.hasNext();) {
         const auto m = it.next();
-        const RefusalReason reason = m.captured(2) == QStringLiteral("linha") ? RefusalReason::NoLine : RefusalReason::NoCode;
+        const QString said = m.captured(2);
+        const RefusalReason reason = said.endsWith(QStringLiteral("linha"))    ? RefusalReason::NoLine
+                                     : said.endsWith(QStringLiteral("longo")) ? RefusalReason::TooLong
+                                                                              : RefusalReason::NoCode;
         QString list = m.captured(1);
         list.replace(QStringLiteral(" e "), QStringLiteral(", "));
         for (const QString& key : list.split(QStringLiteral(", "))) {
@@ -577,7 +590,17 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                     continue;
                 const std::map<int, RefusalReason> told = refusalReasons(m, c.last);
                 for (const auto& [v, reason] : told) {
-                    const RefusalReason want = c.missing.contains(v) ? RefusalReason::NoLine : RefusalReason::NoCode;
+                    // The volume's first line gives its code.
+                    QString code;
+                    for (const Demand& dm : model.demands)
+                        if (dm.item == c.item && dm.volume == v && dm.volumes == c.last) {
+                            code = dm.pack;
+                            break;
+                        }
+                    const RefusalReason want = c.missing.contains(v) ? RefusalReason::NoLine
+                                               : oracle::packCodeFault(code) == oracle::PackCodeFault::TooLong
+                                                   ? RefusalReason::TooLong
+                                                   : RefusalReason::NoCode;
                     if (v < c.first || v > c.last || reason != want)
                         out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal gives a volume another reason than its own"),
                                                 QStringLiteral("entry \"%1\": volume %2/%3 told as %4 where %5: %6")
