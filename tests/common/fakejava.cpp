@@ -13,9 +13,13 @@ FakeJava::FakeJava(const QString& body)
                                "printf '%s %s\\n' \"$PWD\" \"$*\" >> '%1/calls'\n"
                                "FIXTURE='%1/fixture.jpg'\n"
                                // The request is in Windows-1252; the real generator names its
-                               // images in UTF-8, the locale the program starts it in.
+                               // images in UTF-8, the locale the program starts it in. It reads
+                               // the request with an XML parser, so "&amp;", "&lt;", "&#8364;"...
+                               // name their characters.
                                "CODES=$(LC_ALL=C grep -o '<codigo>[^<]*</codigo>' tmp/qr.xml | LC_ALL=C sed "
-                               "'s/<[^>]*>//g' | iconv -f WINDOWS-1252 -t UTF-8)\n")
+                               "'s/<[^>]*>//g' | iconv -f WINDOWS-1252 -t UTF-8 | perl -CS -pe "
+                               "'s/&lt;/</g; s/&gt;/>/g; s/&quot;/\"/g; s/&apos;/\\x27/g; s/&#(\\d+);/chr($1)/ge; "
+                               "s/&#x([0-9a-fA-F]+);/chr(hex($1))/ge; s/&amp;/&/g')\n")
                                .arg(dir_.path()) +
                            body + u'\n';
     QFile f(dir_.path() + QStringLiteral("/java"));

@@ -166,15 +166,23 @@ bool volumeOf(const QString& text, int& volume, int& volumes)
     return true;
 }
 
-bool usablePackCode(const QString& code)
+PackCodeFault packCodeFault(const QString& code)
 {
-    if (code.isEmpty() || code.contains(u'/') || code.contains(u'\\') || code.contains(QStringLiteral("..")))
-        return false;
+    if (code.isEmpty())
+        return PackCodeFault::Empty;
+    if (code.contains(u'/') || code.contains(u'\\') || code.contains(QStringLiteral("..")))
+        return PackCodeFault::Forbidden;
     for (QChar c : code)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    return true;
+            return PackCodeFault::Forbidden;
+    // A file name holds at most 255 bytes, and the generator first writes the image as "." + code
+    // + ".jpg.tmp".
+    if (code.toUtf8().size() + 9 > 255)
+        return PackCodeFault::TooLong;
+    return PackCodeFault::None;
 }
+
+bool usablePackCode(const QString& code) { return packCodeFault(code) == PackCodeFault::None; }
 
 QStringList campaignRows(const QString& campaign)
 {
@@ -332,13 +340,24 @@ Demand corrugado(const QStringList& f, bool departamento)
     page.campaign = campaignRows(field(at.campaign));
     if (!trimBlanks(field(at.start)).isEmpty())
         page.start = QStringLiteral("Início: ") + trimBlanks(field(at.start));
+    d.own = {{QStringLiteral("destination"), field(at.destination)},
+             {QStringLiteral("week"), week},
+             {QStringLiteral("department"), departamento ? field(at.department) : QStringLiteral("ACESSÓRIOS")},
+             {QStringLiteral("master"), f[2]},
+             {QStringLiteral("colour"), f[4]},
+             {QStringLiteral("grade 1"), field(at.grade1)},
+             {QStringLiteral("grade 2"), field(at.grade2)},
+             {QStringLiteral("total"), field(at.total)}};
     return d;
 }
 
 // The carton items of the model and, line by line, what printing each over its whole range does:
-// the range runs from the lowest volume of the count the item's first readable line gives to that
-// count; each volume of it prints the page of its first line when that line's pack code can name a
-// QR image; every other line, and every volume without a line, is named.
+// the range runs from the lowest volume from 1 to the count the item's first readable line gives
+// ("0/3" holds none) to that count, and without such a volume there is none; each volume of it prints the page of its first
+// line when that line's pack code can name a QR image; every other line, and every volume without
+// a line, is named, whether anything printed or not. A refusal of the whole run tells of the first
+// line of each volume of the range, or, when no line gives a volume, of the first line, whose
+// volume text the window shows; the item's other lines are named one by one.
 void cartons(Model& m)
 {
     QVector<QStringList> items;
@@ -352,42 +371,50 @@ void cartons(Model& m)
                 lines << &d;
         Carton c;
         c.item = item;
+        // The page's values: the first line's as the window shows them, or the line's own trimmed.
+        for (Demand* d : lines)
+            for (auto it = d->own.cbegin(); it != d->own.cend(); ++it) {
+                const QString first = lines.front()->own.value(it.key());
+                const QString value = trimBlanks(it.value()) == trimBlanks(first) ? first : trimBlanks(it.value());
+                d->page.exact[it.key()] = it.key() == QStringLiteral("week") ? QStringLiteral("Semana CD: ") + value : value;
+            }
         int count = -1;
         for (const Demand* d : lines)
-            if (d->volume >= 0 && count < 0) {
+            if (d->volume >= 0 && count < 0)
                 count = d->volumes;
-                c.first = d->volume;
-            }
+        c.first = count + 1;
         for (const Demand* d : lines)
-            if (d->volume >= 0 && d->volumes == count)
+            if (d->volumes == count && d->volume >= 1 && d->volume <= count)
                 c.first = std::min(c.first, d->volume);
         c.last = count;
         c.hasRange = count >= 0 && c.first <= c.last;
         // The window shows the first line; without its master code nothing of the item prints.
         if (!c.hasRange || lines.front()->master.isEmpty()) {
-            for (Demand* d : lines) {
+            for (Demand* d : lines)
                 lower(*d, Can::Cannot, c.hasRange ? QStringLiteral("no master code") : QStringLiteral("no volume to print"));
-                d->refused = true;
-            }
+            // The refusal tells of the first line's volume text; the other lines are named.
+            if (c.hasRange)
+                for (Demand* d : lines)
+                    d->refused = true;
+            else
+                lines.front()->refused = true;
             c.refused = true;
             m.cartons << c;
             continue;
         }
-        QMap<int, const Demand*> firstOf;
+        QMap<int, Demand*> firstOf;
         for (Demand* d : lines) {
             if (d->volume < 0) {
                 lower(*d, Can::Cannot, QStringLiteral("volume text gives no volume"));
+            } else if (d->volume == 0) {
+                lower(*d, Can::Cannot, QStringLiteral("volume 0 fits no volume"));
             } else if (d->volumes != count) {
                 lower(*d, Can::Cannot, QStringLiteral("a line of a carton of another count"));
             } else if (d->volume > count) {
                 lower(*d, Can::Cannot, QStringLiteral("volume past the total"));
-            } else if (const Demand* earlier = firstOf.value(d->volume)) {
-                // The volume's page is its first line's; when that one has no usable code, this
-                // line's may print in its place.
-                if (usablePackCode(earlier->pack) || !usablePackCode(d->pack))
-                    lower(*d, Can::Cannot, QStringLiteral("another line of the item has this volume"));
-                else
-                    lower(*d, Can::Open, QStringLiteral("its volume's first line has no usable pack code"));
+            } else if (firstOf.contains(d->volume)) {
+                // The volume's page is its first line's, whether that one can print or not.
+                lower(*d, Can::Cannot, QStringLiteral("another line of the item has this volume"));
             } else {
                 firstOf.insert(d->volume, d);
                 if (!usablePackCode(d->pack))
@@ -402,11 +429,8 @@ void cartons(Model& m)
             any = any || (d->can == Can::Sure && d->volume >= c.first && d->volume <= c.last && d->volumes == count);
         c.refused = !any;
         if (c.refused)
-            for (Demand* d : lines)
-                if (d->volume >= c.first && d->volume <= c.last && d->volumes == count) {
-                    lower(*d, Can::Cannot, QStringLiteral("no volume of the range can print"));
-                    d->refused = true;
-                }
+            for (Demand* first : firstOf)
+                first->refused = true;
         m.cartons << c;
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include <QMap>
 #include <QVector>
 
 namespace oracle {
@@ -46,7 +47,13 @@ struct Demand {
     struct Page {
         QString destination, week, department, supplier, grade1, grade2, total, start;
         QStringList campaign;
+        // The texts the page prints exactly, blanks and all, by row ("destination", "week",
+        // "department", "master", "colour", "grade 1", "grade 2", "total"): a line's value that is
+        // the item's first line's but for blanks at its ends prints as the window shows the first
+        // line's, one that differs prints without them.
+        QMap<QString, QString> exact;
     } page;
+    QMap<QString, QString> own;  // carton: those rows' values as the line holds them
 };
 
 // A carton item (its lines alike in code, description and colour) printed over its whole range.
@@ -83,8 +90,13 @@ QString encodeEan(const QString& field, Can& can, QString& why);
 // A carton's volume text "v/n": whole numbers from 0 to 32767 around one "/", blanks allowed;
 // false otherwise.
 bool volumeOf(const QString& text, int& volume, int& volumes);
-// Whether a pack code can name a QR image file.
+// Whether a pack code can name a QR image file: not empty, no "/", "\\", ".." or control
+// character, and short enough for a file name. Any other printable character travels to the QR
+// generator and prints whole.
 bool usablePackCode(const QString& code);
+// Why a pack code cannot name its image, the first of these that applies.
+enum class PackCodeFault { None, Empty, Forbidden, TooLong };
+PackCodeFault packCodeFault(const QString& code);
 // A campaign as the carton label splits it into its two rows: the words that fit in half of it
 // and the rest; only the rows that hold something.
 QStringList campaignRows(const QString& campaign);

@@ -213,6 +213,71 @@ TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
     EXPECT_EQ(refused.demands[1].can, Can::Cannot);
 }
 
+// The rare carton lines: volume 0 and below fit no volume, a volume's second line is named
+// whatever its first did, "|" is a code's own character; a page takes the window's value of a
+// field when its line agrees with the first but for blanks, else its own trimmed.
+TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
+{
+    const QString head = QStringLiteral(
+        "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
+        "DEPARTAMENTO;INICIO PROMOCAO");
+    const auto line = [](const char* volume, const char* code, const char* colour, const char* destination) {
+        return QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;%3;%4;1;VERAO 2026;MASCULINO;01/12/2026")
+            .arg(QString::fromLatin1(colour), QString::fromLatin1(code), QString::fromLatin1(destination),
+                 QString::fromLatin1(volume));
+    };
+    const oracle::Model m = oracle::model(
+        Tipo::Corrugado,
+        {QStringLiteral("MERVALK"), head, line("1/3", "7891234600011", "PRETO ", "CD SUL"),
+         line("0/3", "7891234600028", "PRETO", "CD SUL"), line("00/3", "7891234600042", "PRETO", "CD SUL"),
+         line("-1/3", "7891234600059", "PRETO", "CD SUL"), line("2/3", "", "PRETO", "CD SUL"),
+         line("2/3", "7891234600066", "PRETO", "CD SUL"), line("3/3", "A|B3", "PRETO", "CD NORTE  ")});
+    ASSERT_EQ(m.cartons.size(), 1);
+    EXPECT_EQ(std::tuple(m.cartons[0].first, m.cartons[0].last, m.cartons[0].refused), std::tuple(1, 3, false));
+    EXPECT_TRUE(m.cartons[0].missing.isEmpty());
+    const std::pair<Can, const char*> want[] = {
+        {Can::Sure, ""},
+        {Can::Cannot, "volume 0 fits no volume"},
+        {Can::Cannot, "volume 0 fits no volume"},
+        {Can::Cannot, "volume text gives no volume"},
+        {Can::Cannot, "pack code cannot name a QR image"},
+        {Can::Cannot, "another line of the item has this volume"},
+        {Can::Sure, ""},
+    };
+    ASSERT_EQ(m.demands.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(m.demands[i].can, want[i].first) << i;
+        EXPECT_EQ(m.demands[i].why, QString::fromLatin1(want[i].second)) << i;
+        EXPECT_FALSE(m.demands[i].refused) << i;
+    }
+    EXPECT_EQ(m.demands[6].pack, QStringLiteral("A|B3"));
+    // The colour agrees with the first line's but for a blank: the window's "PRETO " prints.
+    EXPECT_EQ(m.demands[6].page.exact.value(QStringLiteral("colour")), QStringLiteral("PRETO "));
+    EXPECT_EQ(m.demands[6].page.exact.value(QStringLiteral("destination")), QStringLiteral("CD NORTE"));
+    EXPECT_EQ(m.demands[0].page.exact.value(QStringLiteral("week")), QStringLiteral("Semana CD: 33/1"));
+
+    // Nothing can print: the refusal tells of the volume's first line; its second line is named.
+    const oracle::Model refused = oracle::model(
+        Tipo::Corrugado, {QStringLiteral("MERVALK"), head, line("1/1", "", "PRETO", "CD"), line("1/1", "7891234600011", "PRETO", "CD")});
+    ASSERT_EQ(refused.demands.size(), 2);
+    EXPECT_TRUE(refused.cartons[0].refused);
+    EXPECT_EQ(std::pair(refused.demands[0].can, refused.demands[0].refused), std::pair(Can::Cannot, true));
+    EXPECT_EQ(std::pair(refused.demands[1].can, refused.demands[1].refused), std::pair(Can::Cannot, false));
+
+    // No line gives a volume of the count: no range; the refusal tells of the first line alone.
+    for (const QStringList& volumes : {QStringList{"7", "A/2", ""}, QStringList{"0/3", "4/3", "1/2"}}) {
+        SCOPED_TRACE(volumes.join(u',').toStdString());
+        QStringList file{QStringLiteral("MERVALK"), head};
+        for (const QString& v : volumes)
+            file << line(v.toLatin1().constData(), "7891234600011", "PRETO", "CD");
+        const oracle::Model none = oracle::model(Tipo::Corrugado, file);
+        ASSERT_EQ(none.demands.size(), 3);
+        EXPECT_FALSE(none.cartons[0].hasRange);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(std::pair(none.demands[i].can, none.demands[i].refused), std::pair(Can::Cannot, i == 0)) << i;
+    }
+}
+
 TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
 {
     const auto line = [](int fields, const QString& volume) {
@@ -252,67 +317,21 @@ TEST(Oracle, CartonLinesTakeTheirVolumeFromTheFieldOfTheirLayout)
     }
 }
 
-// The generator reaches every shape the test is meant to try, the same for a seed on every run.
+// The generator reaches every shape the test is meant to try, the same for a seed on every run,
+// and puts every printable character into pack codes.
 TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
 {
     EXPECT_EQ(generated::generate(42).text(), generated::generate(42).text());
     QSet<QString> seen;
+    QSet<QChar> inPackCodes;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         const generated::OrderFile o = generated::generate(seed);
-        seen << oracle::tipoText(o.tipo);
-        if (!o.folder.isEmpty() && o.folder.contains(QStringLiteral("ã")))
-            seen << QStringLiteral("non-ASCII folder");
-        if (o.rawName)
-            seen << QStringLiteral("Windows-1252 file name");
-        const oracle::Model m = oracle::model(o.tipo, o.lines);
-        if (o.tipo == Tipo::Corrugado) {
-            seen << (m.departamento ? QStringLiteral("department header") : QStringLiteral("no department header"));
-            for (int i = 2; i < o.lines.size(); ++i)
-                seen << QStringLiteral("carton of %1 fields").arg(o.lines[i].count(u';') + 1);
-        }
-        QSet<QString> keys;
-        for (const oracle::Demand& d : m.demands) {
-            if (o.tipo == Tipo::Frente || o.tipo == Tipo::Oculta) {
-                seen << QStringLiteral("size of %1 characters").arg(oracle::trimBlanks(d.size).size());
-                seen << QStringLiteral("EAN of %1 characters").arg(d.eanText.size());
-            }
-            for (QChar c : d.item.join(QString()))
-                if (c.unicode() > 127)
-                    seen << QStringLiteral("non-ASCII item");
-            if (d.why.contains(QStringLiteral("check digit")))
-                seen << QStringLiteral("wrong check digit");
-            if (o.lines[d.line - 1].section(u';', 0, 0).contains(u','))
-                seen << QStringLiteral("fraction");
-            if (d.volumeText.startsWith(u'0'))
-                seen << QStringLiteral("volume with leading zeros");
-            for (const oracle::Demand& other : m.demands) {
-                if (other.item != d.item || other.line == d.line)
-                    continue;
-                const oracle::Demand::Page &a = d.page, &b = other.page;
-                const std::pair<const char*, bool> fields[] = {
-                    {"destination", a.destination != b.destination}, {"week", a.week != b.week},
-                    {"department", a.department != b.department},    {"supplier", a.supplier != b.supplier},
-                    {"grade lines", a.grade1 != b.grade1},           {"total", a.total != b.total},
-                    {"campaign", a.campaign != b.campaign},          {"promotion start", a.start != b.start}};
-                for (const auto& [field, differs] : fields)
-                    if (differs)
-                        seen << QStringLiteral("carton lines differing in ") + QString::fromLatin1(field);
-            }
-            if (d.why == QStringLiteral("negative quantity"))
-                seen << QStringLiteral("negative");
-            if (d.why.contains(QStringLiteral("past 32767")))
-                seen << QStringLiteral("past the limit");
-            if (d.key != d.item.join(QStringLiteral(" | ")))
-                seen << QStringLiteral("blanks around key fields");
-            keys << d.key;
-        }
-        for (const oracle::Carton& c : m.cartons) {
-            for (int v : c.missing)
-                if (v > c.first && v < c.last)
-                    seen << QStringLiteral("volume missing inside the range");
-            if (c.refused)
-                seen << QStringLiteral("carton range where nothing can print");
-        }
+        for (const QString& shape : generated::shapesOf(o))
+            seen << shape;
+        if (o.tipo == Tipo::Corrugado)
+            for (const oracle::Demand& d : oracle::model(o.tipo, o.lines).demands)
+                for (QChar c : d.pack)
+                    inPackCodes << c;
     }
     for (const char* shape : {"Frente de Caixa", "Oculta", "Acessório", "Corrugado", "non-ASCII folder",
                               "Windows-1252 file name", "department header", "no department header", "carton of 13 fields",
@@ -326,8 +345,23 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "carton lines differing in week", "carton lines differing in department",
                               "carton lines differing in supplier", "carton lines differing in grade lines",
                               "carton lines differing in total", "carton lines differing in campaign",
-                              "carton lines differing in promotion start"})
+                              "carton lines differing in promotion start", "carton lines differing in master code",
+                              "pack code with \"|\"", "pack code too long for its file name",
+                              "pack code as long as a file name allows", "pack code holding every printable character",
+                              "carton line of volume 0", "carton line of volume -1", "department too long for its box",
+                              "carton value with a blank after it", "volume of a blank code, then of a good one",
+                              "refused range of several unprinted lines",
+                              "refused range with a volume's second line", "carton item whose lines give no volume"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
+    // Every printable character but ";", which separates the fields.
+    QString missing;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        if (c != u';' && !inPackCodes.contains(QChar(c)))
+            missing += QChar(c);
+    for (char16_t c = 0xA1; c <= 0xFF; ++c)
+        if (!inPackCodes.contains(QChar(c)))
+            missing += QChar(c);
+    EXPECT_TRUE(missing.isEmpty()) << "never in a pack code: " << missing.toStdString();
 }
 
 // A clean order of each family, whatever the program's faults in odd shapes, prints every label

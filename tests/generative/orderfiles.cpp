@@ -62,7 +62,10 @@ const QList<QString> kColours{"PRETO", "BRANCO", "AZUL MARINHO", "CAFÉ", "MARRO
 const QList<QString> kSuppliers{"PASSO FIRME LTDA", "CALÇADOS SÃO JOSÉ LTDA", "INDÚSTRIA DE BOLSAS ÁGUIA",
                                 "SOLADOS DO VALE S/A", "COUROS FRANÇA & CIA"};
 const QList<QString> kDestinations{"CD CAJAMAR", "CD SÃO JOSÉ DOS PINHAIS", "CD EXTREMA", "LOJA 042 GOIÂNIA"};
-const QList<QString> kDepartments{"MASCULINO", "FEMININO", "INFANTIL", "ACESSÓRIOS", "ESPORTE"};
+// The last two are too long for the department's box at its usual size.
+const QList<QString> kDepartments{"MASCULINO", "FEMININO",         "INFANTIL",
+                                  "ACESSÓRIOS", "ESPORTE",         "CASA E DECORAÇÃO",
+                                  "CAMA MESA E BANHO INFANTIL"};
 const QList<QString> kCampaigns{"", "", "VERAO 2026", "DIA DAS MÃES", "BLACK FRIDAY ESPECIAL", "LIQUIDAÇÃO"};
 const QList<QString> kNumericSizes{"33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
                                    "18", "20", "22", "24", "26", "28", "30", "2", "4", "6", "8", "105", "110"};
@@ -381,6 +384,38 @@ CartonTexts cartonTexts(Rng& r)
     return t;
 }
 
+// A pack code holding characters a code rarely holds: one to three printable characters of
+// Windows-1252 put into a good code, or now and then every printable character at once. ";"
+// separates the fields, so no field holds it.
+QString oddPackCode(Rng& r, const QString& code)
+{
+    static const QString printable = [] {
+        QString s;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            if (c != u';')
+                s += QChar(c);
+        for (char16_t c = 0xA1; c <= 0xFF; ++c)
+            s += QChar(c);
+        return s + QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    }();
+    // The blank inside, not at an end. Every printable ASCII character but the folder separators
+    // makes a code that can name its image; with the others the name grows past 255 bytes.
+    if (r.chance(30))
+        return QStringLiteral("A") + printable.mid(1, 93).remove(u'/').remove(u'\\') + QStringLiteral("Z");
+    if (r.chance(30))
+        return QStringLiteral("A") + printable.mid(1) + QStringLiteral("Z");
+    // About as long as a file name can be, either side of the limit.
+    if (r.chance(30))
+        return code + QString(r.between(230, 236), u'7');
+    QString out = code;
+    for (int i = r.between(1, 3); i > 0; --i) {
+        // "|" most often: the lists of the program split at it.
+        const QChar c = r.chance(250) ? QChar(u'|') : printable[r.below(int(printable.size()))];
+        out.insert(r.between(1, int(out.size()) - 1), c);
+    }
+    return out;
+}
+
 // A volume text "v/n" with the blanks and leading zeros exports give it.
 QString volumeText(Rng& r, int v, int volumes, int zeros)
 {
@@ -430,36 +465,75 @@ void corrugado(Rng& r, OrderFile& o)
         const int zeros = k < 70 ? 0 : k < 85 ? 1 : k < 93 ? 2 : 3;
         // A volume the order lacks: now and then any, and in some cartons one inside the range.
         const int hole = volumes > 2 && r.chance(200) ? r.between(2, volumes - 1) : 0;
+        // The pack code is the item's key in a 13-field file without the department column.
+        const bool codeIsKey = fields == 13 && !departamento;
+        // Now and then a carton none of whose volumes can print (no usable pack code anywhere), or
+        // none of whose lines gives a volume.
+        const bool hopeless = r.chance(40);
+        const bool noVolume = r.chance(25);
         for (int v = 1; v <= volumes; ++v) {
             if (v == hole || (volumes > 2 && r.chance(30)))
                 continue;
             QString code = shared ? sharedCode : eans.good13();
             const int kind = r.below(1000);
-            if (kind < 20)
+            if (kind < 20 || (hopeless && kind < 600))
                 code.clear();
-            else if (kind < 30)
+            else if (kind < 30 || hopeless)
                 code = code.left(6) + u'/' + code.mid(6);
             else if (kind < 60)
                 code = QStringLiteral("4740001-Ç%1").arg(v);
             else if (kind < 90)
                 code = u' ' + code + u' ';
-            const QString volume = volumeText(r, v, volumes, zeros);
+            else if (kind < 130)
+                code = oddPackCode(r, code);
+            QString volume = volumeText(r, v, volumes, zeros);
+            if (noVolume)
+                volume = r.pick(QList<QString>{QString::number(v), QStringLiteral("A/%1").arg(volumes), QString(),
+                                               QStringLiteral("   ")});
             QString lineColour = colour;
             if (r.chance(80))
                 lineColour += u' ';
             CartonTexts texts = varied ? cartonTexts(r) : carton;
             texts.department = r.pick(kDepartments);
+            // A value with a blank after it, as exports leave them.
+            if (r.chance(60)) {
+                QString* const values[] = {&texts.supplier, &texts.destination, &texts.department, &texts.campaign,
+                                           &texts.week,     &texts.grade1,      &texts.grade2,     &texts.total,
+                                           &texts.start};
+                *values[r.below(9)] += r.chance(700) ? QStringLiteral(" ") : QStringLiteral("  ");
+            }
+            // Where the pack code keys the item, its lines may give each its own master code.
+            QString lineMaster = master;
+            if (codeIsKey && r.chance(250))
+                lineMaster = r.chance(500) ? r.digits(7) : master.left(6) + QString::number((master.right(1).toInt() + 1) % 10);
             const QString qte = pad(r, QStringLiteral("24"), 20);
-            const QString codigo = pad(r, master, 30);
+            const QString codigo = pad(r, lineMaster, 30);
             const QString cor = pad(r, lineColour, 30);
             const QString descricao = pad(r, doubleBlanks(r, description), 30);
-            const QString line = corrugadoLine(fields, departamento, qte, codigo, cor, descricao, code, volume, texts);
+            // The volume's first line without a pack code, a second one with a good code.
+            const bool blankFirst = r.chance(25);
+            const QString line = corrugadoLine(fields, departamento, qte, codigo, cor, descricao,
+                                               blankFirst ? QString() : code, volume, texts);
             data << line;
-            if (r.chance(40))  // the volume again with another code
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), master, colour, description,
+            if (blankFirst)
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                                      shared ? sharedCode : eans.good13(), volume, texts);
+            // The volume again with another code; often where nothing can print, so that a refusal
+            // leaves second lines to be named.
+            if (r.chance(hopeless ? 400 : 40))
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
                                       eans.good13(), volume, texts);
             if (r.chance(20))
                 data << line;
+            // A line of volume 0, or of a volume below it, which fits no volume of the carton.
+            if (r.chance(25))
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                                      eans.good13(),
+                                      r.pick(QList<QString>{QStringLiteral("0/%1").arg(volumes),
+                                                            QStringLiteral("00/%1").arg(volumes),
+                                                            QStringLiteral("-1/%1").arg(volumes),
+                                                            QStringLiteral(" 0 / %1").arg(volumes)}),
+                                      texts);
         }
     }
     // Lines in the order of their departments, or any order, or carton by carton with the volumes
@@ -531,6 +605,109 @@ OrderFile generate(uint64_t seed, const Settings& settings)
         }
     }
     return o;
+}
+
+QStringList shapesOf(const OrderFile& o)
+{
+    QSet<QString> seen;
+    seen << oracle::tipoText(o.tipo);
+    if (!o.folder.isEmpty() && o.folder.contains(QStringLiteral("ã")))
+        seen << QStringLiteral("non-ASCII folder");
+    if (o.rawName)
+        seen << QStringLiteral("Windows-1252 file name");
+    const oracle::Model m = oracle::model(o.tipo, o.lines);
+    if (o.tipo == Tipo::Corrugado) {
+        seen << (m.departamento ? QStringLiteral("department header") : QStringLiteral("no department header"));
+        for (int i = 2; i < o.lines.size(); ++i) {
+            if (!o.lines[i].contains(u';'))  // a blank line
+                continue;
+            const QStringList f = o.lines[i].split(u';');
+            seen << QStringLiteral("carton of %1 fields").arg(f.size());
+            // Fields 7 on hold the page's values (the volume text, with its blanks, aside).
+            for (int k = 7; k < f.size(); ++k)
+                if (f[k].endsWith(u' ') && !oracle::trimBlanks(f[k]).isEmpty() && !f[k].contains(u'/'))
+                    seen << QStringLiteral("carton value with a blank after it");
+        }
+    }
+    for (const oracle::Demand& d : m.demands) {
+        if (o.tipo == Tipo::Frente || o.tipo == Tipo::Oculta) {
+            seen << QStringLiteral("size of %1 characters").arg(oracle::trimBlanks(d.size).size());
+            seen << QStringLiteral("EAN of %1 characters").arg(d.eanText.size());
+        }
+        for (QChar c : d.item.join(QString()))
+            if (c.unicode() > 127)
+                seen << QStringLiteral("non-ASCII item");
+        if (d.why.contains(QStringLiteral("check digit")))
+            seen << QStringLiteral("wrong check digit");
+        if (o.lines[d.line - 1].section(u';', 0, 0).contains(u','))
+            seen << QStringLiteral("fraction");
+        if (d.volumeText.startsWith(u'0'))
+            seen << QStringLiteral("volume with leading zeros");
+        if (o.tipo == Tipo::Corrugado) {
+            if (d.pack.contains(u'|'))
+                seen << QStringLiteral("pack code with \"|\"");
+            if (d.pack.contains(u'&') && d.pack.contains(u'|') && d.pack.contains(u'~') && d.pack.contains(u'"'))
+                seen << QStringLiteral("pack code holding every printable character");
+            if (d.volume == 0)
+                seen << QStringLiteral("carton line of volume 0");
+            if (oracle::packCodeFault(d.pack) == oracle::PackCodeFault::TooLong)
+                seen << QStringLiteral("pack code too long for its file name");
+            else if (d.pack.size() > 240)
+                seen << QStringLiteral("pack code as long as a file name allows");
+            if (oracle::trimBlanks(d.volumeText.section(u'/', 0, 0)) == QStringLiteral("-1"))
+                seen << QStringLiteral("carton line of volume -1");
+            if (d.page.department.size() > 15)
+                seen << QStringLiteral("department too long for its box");
+        }
+        for (const oracle::Demand& other : m.demands) {
+            if (other.item != d.item || other.line == d.line)
+                continue;
+            const oracle::Demand::Page &a = d.page, &b = other.page;
+            const std::pair<const char*, bool> fields[] = {
+                {"destination", a.destination != b.destination}, {"week", a.week != b.week},
+                {"department", a.department != b.department},    {"supplier", a.supplier != b.supplier},
+                {"grade lines", a.grade1 != b.grade1},           {"total", a.total != b.total},
+                {"campaign", a.campaign != b.campaign},          {"promotion start", a.start != b.start}};
+            for (const auto& [field, differs] : fields)
+                if (differs)
+                    seen << QStringLiteral("carton lines differing in ") + QString::fromLatin1(field);
+            if (o.tipo == Tipo::Corrugado && d.master != other.master)
+                seen << QStringLiteral("carton lines differing in master code");
+            if (o.tipo == Tipo::Corrugado && d.volume > 0 && other.volume == d.volume && other.volumes == d.volumes &&
+                other.line > d.line && d.pack.isEmpty() && oracle::usablePackCode(other.pack))
+                seen << QStringLiteral("volume of a blank code, then of a good one");
+        }
+        if (d.why == QStringLiteral("negative quantity"))
+            seen << QStringLiteral("negative");
+        if (d.why.contains(QStringLiteral("past 32767")))
+            seen << QStringLiteral("past the limit");
+        if (d.key != d.item.join(QStringLiteral(" | ")))
+            seen << QStringLiteral("blanks around key fields");
+    }
+    for (const oracle::Carton& c : m.cartons) {
+        for (int v : c.missing)
+            if (v > c.first && v < c.last)
+                seen << QStringLiteral("volume missing inside the range");
+        if (c.refused)
+            seen << QStringLiteral("carton range where nothing can print");
+        int unprinted = 0, lines = 0;
+        bool second = false;
+        for (const oracle::Demand& d : m.demands)
+            if (d.item == c.item) {
+                ++lines;
+                unprinted += d.can == oracle::Can::Cannot ? 1 : 0;
+                second = second || d.why == QStringLiteral("another line of the item has this volume");
+            }
+        if (c.refused && c.hasRange && unprinted > 1)
+            seen << QStringLiteral("refused range of several unprinted lines");
+        if (c.refused && c.hasRange && second)
+            seen << QStringLiteral("refused range with a volume's second line");
+        if (!c.hasRange && lines > 1)
+            seen << QStringLiteral("carton item whose lines give no volume");
+    }
+    QStringList out(seen.begin(), seen.end());
+    out.sort();
+    return out;
 }
 
 }  // namespace generated

@@ -3,7 +3,10 @@
 // Order files made from a seed, in the shapes real exports come in: blanks around fields, letter
 // case, lines in any order, lines repeated with other codes, sizes and volumes twice, cartons
 // spread over departments, odd size captions, EANs of every length, quantities at and past the
-// limits, empty fields and Windows-1252 letters in codes, names and folders.
+// limits, empty fields and Windows-1252 letters in codes, names and folders; cartons with the rare
+// lines: pack codes holding any printable character, volume 0 and below, volumes whose first line
+// has no code, items where nothing can print or no line gives a volume, long departments, values
+// with blanks after them, and master codes differing within a carton keyed by its pre-pack code.
 
 #include "tests/generative/oracle.h"
 
@@ -56,5 +59,9 @@ QByteArray windows1252(const QString& text);
 
 // The order of a seed; its label type also comes from the seed.
 OrderFile generate(uint64_t seed, const Settings& settings = {});
+
+// The shapes an order reaches among those the check is meant to try ("carton of 13 fields",
+// "pack code with \"|\"", ...), each once: what the generator's own test and the figures count.
+QStringList shapesOf(const OrderFile& order);
 
 }  // namespace generated

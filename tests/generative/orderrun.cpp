@@ -46,19 +46,6 @@ QString familyName(Tipo t)
     return {};
 }
 
-// One label as printed: a column of a product page, or a carton page.
-struct Printed {
-    int entry = 0;
-    QString barcode;             // product: what the symbol encodes
-    QVector<Op> texts;           // in drawing order (copies: the pages go)
-    double origin = 0;           // product: the label's left edge by its symbol
-    QString qr;                  // carton: the code the painted QR image was made for
-    QString code;                // carton: the pack code printed under it
-    QString volume;              // carton: the volume text it prints after "Volume: "
-    std::map<QString, QStringList> rows;  // carton: the texts of each row, blanks around dropped
-    QString where;               // page and column, for the report
-};
-
 // The rows of the carton label, by how far below the "Pedido:" caption they print (mm).
 struct CartonRow {
     const char* name;
@@ -85,6 +72,7 @@ void readCartonRows(Printed& l)
         const QString text = oracle::trimBlanks(op.text);
         if (text.isEmpty())
             continue;
+        // The rows keep each text as drawn, blanks and all; the volume and code are read trimmed.
         QString row = QStringLiteral("elsewhere");
         for (const CartonRow& r : kCartonRows)
             if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
@@ -96,20 +84,12 @@ void readCartonRows(Printed& l)
                 l.code = text;
             continue;
         }
-        if (row != QStringLiteral("caption"))
-            l.rows[row] << text;
+        if (row != QStringLiteral("caption")) {
+            l.rows[row] << op.text;
+            l.places[row] << QRectF(op.x, op.y, op.width, op.height);
+        }
     }
 }
-
-struct Entry {
-    int index = 0;               // its place in "Produto"
-    QString text;                // as "Produto" shows it
-    QStringList parts;           // its three parts, blanks around dropped
-    QStringList itemMessages, runMessages;
-    QStringList volumes;         // carton: what the volume lists offer
-    QStringList refusedRange;    // carton: what a refused run over the whole range told
-    QVector<Printed> labels;
-};
 
 bool compatible(const Entry& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
 
@@ -157,6 +137,8 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                 }
                 if (op.kind == RecordingPrinter::Kind::Text)
                     l.texts << op;
+                if (op.kind == RecordingPrinter::Kind::Box)
+                    l.rules << QRectF(op.x, op.y, op.width, op.height);
             }
             readCartonRows(l);
             if (l.code.isNull())
@@ -249,13 +231,51 @@ constexpr QStringView kLeftOut = u"Etiquetas não impressas:";
 // the code when it names one.
 bool namedVolume(const QString& line, QString& volume, QString& code)
 {
-    static const QRegularExpression re(QStringLiteral("^volume (.*?)(?:, código \"([^\"]*)\")?: "));
+    // A pack code may hold "\"" itself: the code runs to the last "\": " of the line.
+    static const QRegularExpression re(QStringLiteral("^volume (.*?)(?:, código \"(.*)\")?: "));
     const auto m = re.match(line);
     if (!m.hasMatch())
         return false;
     volume = m.captured(1);
     code = m.captured(2);
     return true;
+}
+
+// What a carton refusal tells of each volume: "O volume 2/3 do Cód. Master X não tem linha no
+// pedido.", "Os volumes 1/3 e 3/3 do Cód. Master X não têm código de pack válido ..." or "... tem
+// código de pack longo demais ...".
+enum class RefusalReason { NoLine, NoCode, TooLong };
+
+QString reasonText(RefusalReason r)
+{
+    switch (r) {
+    case RefusalReason::NoLine: return QStringLiteral("no line");
+    case RefusalReason::NoCode: return QStringLiteral("no usable pack code");
+    case RefusalReason::TooLong: return QStringLiteral("a pack code too long for a file name");
+    }
+    return {};
+}
+
+std::map<int, RefusalReason> refusalReasons(const QString& message, int count)
+{
+    std::map<int, RefusalReason> told;
+    static const QRegularExpression sentence(
+        QStringLiteral("Os? volumes? (.*?) do Cód\\. Master .*? (não t[eê]m linha|não t[eê]m código|t[eê]m código de pack longo)"));
+    for (auto it = sentence.globalMatch(message); it.hasNext();) {
+        const auto m = it.next();
+        const QString said = m.captured(2);
+        const RefusalReason reason = said.endsWith(QStringLiteral("linha"))    ? RefusalReason::NoLine
+                                     : said.endsWith(QStringLiteral("longo")) ? RefusalReason::TooLong
+                                                                              : RefusalReason::NoCode;
+        QString list = m.captured(1);
+        list.replace(QStringLiteral(" e "), QStringLiteral(", "));
+        for (const QString& key : list.split(QStringLiteral(", "))) {
+            int v = 0, n = 0;
+            if (oracle::volumeOf(key, v, n) && n == count)
+                told[v] = reason;
+        }
+    }
+    return told;
 }
 
 // Whether a message (or one line of a list of labels left out) names a line: its line number,
@@ -430,12 +450,10 @@ QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const Orde
 
 }  // namespace
 
-Outcome run(const OrderFile& order)
+Recorded record(const OrderFile& order)
 {
-    Outcome out;
-    const oracle::Model model = oracle::model(order.tipo, order.lines);
+    Recorded out;
     const Tipo tipo = order.tipo;
-    const bool carton = tipo == Tipo::Corrugado;
 
     PrintDesk d;
     // The generator's 200 ms settling pause, times thousands of cartons, is all the run would wait.
@@ -448,10 +466,8 @@ Outcome run(const OrderFile& order)
                   .arg(kRightColumn));
     placeOrder(d.tw, order);
 
-    QStringList loadMessages;
-    QVector<Entry> entries;
     try {
-        entries = printEveryItem(
+        out.entries = printEveryItem(
             d.p, d.tw.messages, order,
             [&](Entry& e) {
                 const size_t before = d.chosen.documents().size();
@@ -469,7 +485,7 @@ Outcome run(const OrderFile& order)
                 e.labels += labels;
                 return int(labels.size());
             },
-            loadMessages);
+            out.loadMessages);
     } catch (const std::exception& ex) {
         out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
     } catch (...) {
@@ -477,6 +493,28 @@ Outcome run(const OrderFile& order)
     }
     if (!d.standard.documents().empty())
         out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"), {}};
+    return out;
+}
+
+Outcome judge(const OrderFile& order, const Recorded& recorded)
+{
+    Outcome out;
+    const oracle::Model model = oracle::model(order.tipo, order.lines);
+    const Tipo tipo = order.tipo;
+    const bool carton = tipo == Tipo::Corrugado;
+    out.failures = recorded.failures;
+    out.pages = recorded.pages;
+    const QStringList& loadMessages = recorded.loadMessages;
+    const QVector<Entry>& entries = recorded.entries;
+
+    // The item an entry shows: that of the lines whose key it is, read whole, as a code holding
+    // "|" would shift its parts.
+    auto itemOf = [&](const Entry& e) {
+        for (const Demand& dm : model.demands)
+            if (dm.key == e.text)
+                return dm.item;
+        return e.parts;
+    };
 
     // Which lines the messages name. A whole message names every line it tells of; each line of a
     // list of labels left out names one label, a line that cannot print before one that could.
@@ -512,7 +550,7 @@ Outcome run(const OrderFile& order)
     // that can print is not refused, even when the volumes then print one at a time.
     for (const oracle::Carton& c : model.cartons) {
         for (const Entry& e : entries)
-            if (e.parts == c.item && !e.refusedRange.isEmpty() && !c.refused)
+            if (itemOf(e) == c.item && !e.refusedRange.isEmpty() && !c.refused)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": range refused though a volume of it can print"),
                                         QStringLiteral("entry \"%1\" volumes %2 to %3: %4")
                                             .arg(e.text)
@@ -526,7 +564,7 @@ Outcome run(const OrderFile& order)
             for (Naming& n : namings) {
                 QString volume, code;
                 int a = 0, b = 0;
-                if (told || !n.single || n.used || n.entry < 0 || entries[n.entry].parts != c.item ||
+                if (told || !n.single || n.used || n.entry < 0 || itemOf(entries[n.entry]) != c.item ||
                     !namedVolume(n.text, volume, code) || !oracle::volumeOf(volume, a, b) || a != v || b != c.last)
                     continue;
                 n.used = told = true;
@@ -537,6 +575,54 @@ Outcome run(const OrderFile& order)
                                             .arg(v)
                                             .arg(c.last)
                                             .arg(c.item.join(QStringLiteral(" | ")))};
+        }
+    }
+    // A refused range tells each of its volumes with that volume's own reason: no line in the
+    // order, or a line whose pack code can make no QR image.
+    for (const oracle::Carton& c : model.cartons) {
+        if (!c.refused || !c.hasRange)
+            continue;
+        for (const Entry& e : entries) {
+            if (itemOf(e) != c.item)
+                continue;
+            for (const QString& m : e.refusedRange + e.runMessages) {
+                if (!m.contains(QStringLiteral("Nenhuma etiqueta foi impressa")))
+                    continue;
+                const std::map<int, RefusalReason> told = refusalReasons(m, c.last);
+                for (const auto& [v, reason] : told) {
+                    // The volume's first line gives its code.
+                    QString code;
+                    for (const Demand& dm : model.demands)
+                        if (dm.item == c.item && dm.volume == v && dm.volumes == c.last) {
+                            code = dm.pack;
+                            break;
+                        }
+                    const RefusalReason want = c.missing.contains(v) ? RefusalReason::NoLine
+                                               : oracle::packCodeFault(code) == oracle::PackCodeFault::TooLong
+                                                   ? RefusalReason::TooLong
+                                                   : RefusalReason::NoCode;
+                    // A code with a forbidden character that is also too long may be told either way.
+                    const bool alsoTooLong = want == RefusalReason::NoCode && reason == RefusalReason::TooLong &&
+                                             oracle::packCodeFault(code) == oracle::PackCodeFault::Forbidden &&
+                                             oracle::packCodeFault(QString(code).remove(u'/').remove(u'\\').replace(
+                                                 QStringLiteral(".."), QStringLiteral("__"))) == oracle::PackCodeFault::TooLong;
+                    if (v < c.first || v > c.last || (reason != want && !alsoTooLong))
+                        out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal gives a volume another reason than its own"),
+                                                QStringLiteral("entry \"%1\": volume %2/%3 told as %4 where %5: %6")
+                                                    .arg(e.text)
+                                                    .arg(v)
+                                                    .arg(c.last)
+                                                    .arg(reasonText(reason),
+                                                         v < c.first || v > c.last ? QStringLiteral("it is outside the range")
+                                                                                   : QStringLiteral("it has ") + reasonText(want),
+                                                         m)};
+                }
+                if (e.refusedRange.contains(m))
+                    for (int v = c.first; v <= c.last; ++v)
+                        if (!told.count(v))
+                            out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal of the range leaves a volume untold"),
+                                                    QStringLiteral("entry \"%1\": volume %2/%3: %4").arg(e.text).arg(v).arg(c.last).arg(m)};
+            }
         }
     }
 
@@ -632,30 +718,45 @@ Outcome run(const OrderFile& order)
                 if (l.qr != l.code)
                     fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
                          QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
-                // Every text the page prints from its line, whole, in its own row.
+                // Every text the page prints from its line, whole, in its own row: exactly, blanks
+                // and all, where the model knows them so, else with the blanks around dropped.
+                const Demand::Page& page = dm.page;
                 auto expect = [&](const char* row, const QStringList& want) {
                     const QString name = QString::fromLatin1(row);
-                    const QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
+                    QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
+                    if (!page.exact.contains(name))
+                        for (QString& t : got)
+                            t = oracle::trimBlanks(t);
                     if (got != want)
                         fail(QStringLiteral("page prints another %1 than its line's").arg(name),
                              QStringLiteral("\"%1\" where the line gives \"%2\"")
                                  .arg(got.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
                 };
-                auto one = [](const QString& text) { return text.isEmpty() ? QStringList() : QStringList{text}; };
-                const Demand::Page& page = dm.page;
-                expect("destination", one(page.destination));
+                auto one = [](const QString& text) {
+                    return oracle::trimBlanks(text).isEmpty() ? QStringList() : QStringList{text};
+                };
+                for (const char* row : {"destination", "week", "department", "master", "colour", "grade 1", "grade 2", "total"})
+                    expect(row, one(page.exact.value(QString::fromLatin1(row))));
                 expect("order number", one(oracle::trimBlanks(order.numero)));
-                expect("week", one(page.week));
-                expect("department", one(page.department));
                 expect("campaign", page.campaign);
                 expect("start", one(page.start));
                 expect("supplier", one(page.supplier));
-                expect("master", one(dm.master));
-                expect("colour", one(dm.colour));
                 expect("description", one(oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))));
-                expect("grade 1", one(page.grade1));
-                expect("grade 2", one(page.grade2));
-                expect("total", one(page.total));
+                // The department stays in its box: it crosses no upright rule of the frame at its
+                // height (the left edge, the column divider), so its whole text is on the page.
+                if (l.places.count(QStringLiteral("department")))
+                    for (const QRectF& t : l.places.at(QStringLiteral("department"))) {
+                        const double middle = t.center().y();
+                        for (const QRectF& r : l.rules)
+                            if (r.width() < 1 && r.top() <= middle && r.bottom() >= middle && t.left() < r.right() &&
+                                t.right() > r.left())
+                                fail(QStringLiteral("department runs out of its box"),
+                                     QStringLiteral("\"%1\" from %2 to %3 mm across a rule at %4 mm")
+                                         .arg(l.rows.at(QStringLiteral("department")).join(u' '))
+                                         .arg(t.left(), 0, 'f', 1)
+                                         .arg(t.right(), 0, 'f', 1)
+                                         .arg(r.left(), 0, 'f', 1));
+                    }
                 if (l.rows.count(QStringLiteral("elsewhere")))
                     fail(QStringLiteral("page prints a text at no row of the label"),
                          l.rows.at(QStringLiteral("elsewhere")).join(QStringLiteral(" / ")));
@@ -986,6 +1087,8 @@ void Tally::add(const OrderFile& order, const Outcome& outcome)
 {
     ++orders_;
     ++perTipo_[oracle::tipoText(order.tipo)];
+    for (const QString& shape : shapesOf(order))
+        ++shapes_[shape];
     lines_ += outcome.lines;
     cannot_ += outcome.cannot;
     cannotNamed_ += outcome.cannotNamed;
@@ -1020,6 +1123,9 @@ QString Tally::figures() const
         for (const auto& [kind, k] : sorted)
             s += QStringLiteral("  %1 orders  %2\n      seed %3: %4\n").arg(k.orders, 5).arg(kind).arg(k.seed).arg(k.detail);
     };
+    s += QStringLiteral("shapes reached (orders showing each):\n");
+    for (const auto& [shape, n] : shapes_)
+        s += QStringLiteral("  %1 orders  %2\n").arg(n, 5).arg(shape);
     list("failures by kind (orders showing it, first seed):", failures_);
     list("notes (sound, counted):", notes_);
     return s;

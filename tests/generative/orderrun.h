@@ -4,6 +4,7 @@
 // "Produto" in turn, print it, for cartons over the whole volume range) and holds what was
 // printed and told up against what the oracle says its lines ask for.
 
+#include "tests/common/recordingprinter.h"
 #include "tests/generative/oracle.h"
 #include "tests/generative/orderfiles.h"
 
@@ -43,7 +44,46 @@ struct Outcome {
     QVector<QVector<Symbol>> pages;  // per printed page, its symbols
 };
 
-Outcome run(const OrderFile& order);
+// One label as printed: a column of a product page, or a carton page.
+struct Printed {
+    int entry = 0;
+    QString barcode;             // product: what the symbol encodes
+    QVector<RecordingPrinter::Op> texts;  // in drawing order (copies: the pages go)
+    double origin = 0;           // product: the label's left edge by its symbol
+    QString qr;                  // carton: the code the painted QR image was made for
+    QString code;                // carton: the pack code printed under it
+    QString volume;              // carton: the volume text it prints after "Volume: "
+    std::map<QString, QStringList> rows;  // carton: the texts of each row, as drawn
+    std::map<QString, QVector<QRectF>> places;  // carton: where those texts lie (mm on the page)
+    QVector<QRectF> rules;       // carton: the filled boxes of the label's frame
+    QString where;               // page and column, for the report
+};
+
+// One entry of "Produto" (or, for cartons, of the carton list) and what choosing and printing it did.
+struct Entry {
+    int index = 0;               // its place in "Produto"
+    QString text;                // as "Produto" shows it
+    QStringList parts;           // its three parts, blanks around dropped
+    QStringList itemMessages, runMessages;
+    QStringList volumes;         // carton: what the volume lists offer
+    QStringList refusedRange;    // carton: what a refused run over the whole range told
+    QVector<Printed> labels;
+};
+
+// What a run of an order did, as the window and the printer showed it: what the load told, each
+// entry, and what went wrong while running (an exception, a document left open, pages on the
+// default printer). The judging part holds it up against the model alone, so a recorded outcome
+// can be altered into a bad one and judged.
+struct Recorded {
+    QStringList loadMessages;
+    QVector<Entry> entries;
+    QVector<Finding> failures;
+    QVector<QVector<Symbol>> pages;
+};
+
+Recorded record(const OrderFile& order);
+Outcome judge(const OrderFile& order, const Recorded& recorded);
+inline Outcome run(const OrderFile& order) { return judge(order, record(order)); }
 
 // The same order printed on the PDF file printer, the cartons' QR images made by the real
 // generator, each page rasterised at dpi, in order. Empty with a problem when the machine cannot
@@ -60,8 +100,8 @@ QString readBand(const QImage& page, int dpi, double x0, double x1);
 // failing seed's report shows.
 QString report(const OrderFile& order, const Outcome& outcome);
 
-// Figures over many orders: totals, and per kind of failure (and of note) how many orders showed
-// it, with the first seed that did and its detail.
+// Figures over many orders: totals, how many orders reached each shape, and per kind of failure
+// (and of note) how many orders showed it, with the first seed that did and its detail.
 class Tally {
 public:
     void add(const OrderFile& order, const Outcome& outcome);
@@ -78,7 +118,7 @@ private:
 
     int orders_ = 0, failedOrders_ = 0, lines_ = 0, cannot_ = 0, cannotNamed_ = 0;
     qint64 asked_ = 0, printed_ = 0, named_ = 0;
-    std::map<QString, int> perTipo_, failedPerTipo_;
+    std::map<QString, int> perTipo_, failedPerTipo_, shapes_;
     std::map<QString, Kind> failures_, notes_;
 };
 
