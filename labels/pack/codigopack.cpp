@@ -17,14 +17,19 @@ constexpr int kNomeMaximo = 255 - 9;
 
 bool codigoLongoDemais(const QString& codigo) { return codigo.toUtf8().size() > kNomeMaximo; }
 
+bool codigoProibido(const QString& codigo)
+{
+    bool proibido = codigo.contains(QStringLiteral(".."));
+    for (const QChar c : codigo)
+        proibido = proibido || c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F;
+    return proibido;
+}
+
 QString motivoDoCodigo(const QString& codigo)
 {
     if (codigo.isEmpty())
         return QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
-    bool proibido = codigo.contains(QStringLiteral(".."));
-    for (const QChar c : codigo)
-        proibido = proibido || c == u'/' || c == u'\\' || c.unicode() < 0x20;
-    if (proibido)
+    if (codigoProibido(codigo))
         return QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há "
                               "QRcode");
     if (codigoLongoDemais(codigo))

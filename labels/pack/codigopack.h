@@ -72,6 +72,8 @@ QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado);
 
 // A pack code too long to name its QR image's file (the generator's temporary name is longer).
 bool codigoLongoDemais(const QString& codigo);
+// A pack code holding "/", "\", ".." or a control character, which cannot name a file in tmp.
+bool codigoProibido(const QString& codigo);
 // Why a pack code cannot name its QR image; empty when it can.
 QString motivoDoCodigo(const QString& codigo);
 

@@ -65,7 +65,12 @@ std::optional<QList<int>> volumesComCodigo(Program& p, const Corrugado& c, int i
     }
     QList<int> semLinha, codigoRuim, longoDemais;
     for (const int v : sem)
-        (!codigos.contains(v) ? semLinha : codigoLongoDemais(codigos.value(v)) ? longoDemais : codigoRuim) << v;
+        // Told by the same reason the after-run list gives the line: a code both too long and
+        // holding a forbidden character is told by the character.
+        (!codigos.contains(v) ? semLinha
+         : !codigoProibido(codigos.value(v)) && codigoLongoDemais(codigos.value(v)) ? longoDemais
+                                                                                    : codigoRuim)
+            << v;
     const QString master = vb::Trim(f.txtcodigo1.text);
     QStringList frases;
     if (!semLinha.isEmpty())

@@ -601,12 +601,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                                                : oracle::packCodeFault(code) == oracle::PackCodeFault::TooLong
                                                    ? RefusalReason::TooLong
                                                    : RefusalReason::NoCode;
-                    // A code with a forbidden character that is also too long may be told either way.
-                    const bool alsoTooLong = want == RefusalReason::NoCode && reason == RefusalReason::TooLong &&
-                                             oracle::packCodeFault(code) == oracle::PackCodeFault::Forbidden &&
-                                             oracle::packCodeFault(QString(code).remove(u'/').remove(u'\\').replace(
-                                                 QStringLiteral(".."), QStringLiteral("__"))) == oracle::PackCodeFault::TooLong;
-                    if (v < c.first || v > c.last || (reason != want && !alsoTooLong))
+                    if (v < c.first || v > c.last || reason != want)
                         out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal gives a volume another reason than its own"),
                                                 QStringLiteral("entry \"%1\": volume %2/%3 told as %4 where %5: %6")
                                                     .arg(e.text)

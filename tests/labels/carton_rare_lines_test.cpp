@@ -140,6 +140,9 @@ TEST(CartonRareLines, EveryPrintableCharacterStaysInThePackCode)
         }
     }
     EXPECT_EQ(refusedChars, QStringLiteral("/\\"));
+    // Control characters, DEL among them, are refused as the message says.
+    for (const char16_t c : {u'\x01', u'\x1F', u'\x7F'})
+        EXPECT_FALSE(codigoSeguro(QStringLiteral("A") + QChar(c) + QStringLiteral("B3"))) << int(c);
 }
 
 // A code too long to name its image's file is named with its reason; one of the longest that can
@@ -166,6 +169,18 @@ TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
               QStringList{"O volume 2/2 do Cód. Master 4601105 tem código de pack longo demais para dar nome ao arquivo "
                           "do QRcode. " +
                           kNothing});
+
+    // Too long and holding "/": the refusal tells the same reason the after-run list would.
+    Desk both;
+    const QString slashed = QStringLiteral("7/") + QString(246, u'7');
+    both.carton(kDeptHeader, {deptLine(longest, "1/2"), deptLine(slashed, "2/2")});
+    both.volumes("2", "2");
+    both.run();
+    EXPECT_TRUE(both.nothingPrinted());
+    EXPECT_EQ(both.tw.messages.texts(), QStringList{"O volume 2/2 do Cód. Master 4601105" + kRefused});
+    EXPECT_EQ(motivoDoCodigo(slashed),
+              QStringLiteral("o código de pack tem \"/\", \"\\\", \"..\" ou caractere de controle, e com ele não há "
+                             "QRcode"));
 }
 
 // Volumes count from 1: a line of volume 0 fits none, whatever its place among the lines, and is
