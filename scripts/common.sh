@@ -166,15 +166,23 @@ build() {
 }
 
 # A loaded machine for the real-window scripts: n busy processes, started here and stopped by
-# their process ids (stop_load, also on exit).
+# their process ids (stop_load, also on exit). What the caller already runs on exit (removing
+# its logs, say) still runs, after them.
 LOAD_PIDS=()
 start_load() {
-  local n=${1:-0} i
+  local n=${1:-0} i before
   for ((i = 0; i < n; i++)); do
     bash -c 'while :; do :; done' &
     LOAD_PIDS+=($!)
   done
-  trap stop_load EXIT
+  # trap -p prints the command quoted for the shell: "trap -- 'command' EXIT".
+  before=$(trap -p EXIT)
+  if [ -n "$before" ]; then
+    eval "set -- $before"
+    [[ $3 == stop_load* ]] || trap "stop_load; $3" EXIT
+  else
+    trap stop_load EXIT
+  fi
 }
 stop_load() {
   local pid
