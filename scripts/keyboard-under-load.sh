@@ -11,7 +11,7 @@ runs=${1:-20}
 load=${LOAD:-16}
 declare -A groups=(
   [keyboard]='^(AccessKeys|DialogCommands|Focus|KeyboardReturn|Edits/AccessKeyPrint|Dialogs/TypedNumberTestPrint|Closes/FolderBrowserClosed|Closes/KeyboardComesBack|Controls/AltKey|WindowTest|WindowMessages|KeyCodesTest|KeyHelpersTest|FolderBrowser)\.'
-  [manager-stopped]='ManagerStopped\.'
+  [manager-stopped]='(ManagerStopped|BesideAMarginDialog)[./]'
 )
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
