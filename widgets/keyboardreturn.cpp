@@ -86,11 +86,19 @@ public:
             // The manager has yet to take the closed window off the screen; it says when it has.
             if (now.keyboard == Keyboard::Nowhere && now.closingShown)
                 break;
-            // A key pressed since the close, the Alt of Alt+Tab among them: the operator turned
-            // to that window, the manager did not pick it.
-            if (now.keyboard == Keyboard::OtherOfOurs && keyPressed_) {
-                end();
-                break;
+            if (now.keyboard == Keyboard::OtherOfOurs) {
+                // Qt reads the server's events in order: once its focus window has moved too,
+                // every key pressed before the move has reached the filter. Until then the
+                // server is ahead of what the program has read.
+                const QWindow* focus = QGuiApplication::focusWindow();
+                if (x11_ && (!focus || focus == owner_->windowHandle()))
+                    break;
+                // A key pressed since the close, the Alt of Alt+Tab among them: the operator
+                // turned to that window, the manager did not pick it.
+                if (keyPressed_) {
+                    end();
+                    break;
+                }
             }
             // Reports of the move already asked about come until the manager has answered.
             if (x11_ && now.focus == askedAt_.focus && now.active == askedAt_.active)

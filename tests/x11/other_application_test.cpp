@@ -363,6 +363,8 @@ void PrintTo(const ElsewhereCase& c, std::ostream* os) { *os << c.name; }
 
 const ElsewhereCase kElsewhereCases[] = {
     {"AnotherApplicationClicked", false, OtherApplication::Turn::Click},
+    {"AnotherApplicationFromTheTaskBar", false, OtherApplication::Turn::TaskBar},
+    {"AnotherApplicationTookIt", false, OtherApplication::Turn::ItTakesIt},
     {"AWindowNoOneCanNameTookIt", true, OtherApplication::Turn::ItTakesIt},
 };
 

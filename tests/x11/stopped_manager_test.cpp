@@ -222,7 +222,16 @@ struct BesideAMarginDialog : BoxOverTheMainWindow {
         ASSERT_TRUE(activate(window.get()));
         focusOn(child<QLineEdit>(QStringLiteral("txtarquivo")));
         typeText(QStringLiteral("999999"));
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, margin, [this](QWindow* w) {
+            had << (!w ? QStringLiteral("none")
+                    : w == window->windowHandle() ? QStringLiteral("main")
+                    : margin && w == margin->windowHandle() ? QStringLiteral("margin")
+                                                            : QStringLiteral("box"));
+        });
     }
+    // The windows of the program that had the keyboard one after the other, for the messages.
+    QStringList had;
+    QString history() const { return QStringLiteral("; had it: ") + had.join(QStringLiteral(", ")); }
 };
 
 // As the manager catches up after the close, it hands the keyboard to the margin dialog, another
@@ -231,17 +240,15 @@ struct BesideAMarginDialog : BoxOverTheMainWindow {
 // close: the program asks again, and the keyboard is back in "Pedido".
 TEST_F(BesideAMarginDialog, AManagerThatHandsTheKeyboardToAnotherOfOurWindowsIsAskedAgain)
 {
-    bool marginHadIt = false;
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, margin, [&](QWindow* w) {
-        marginHadIt = marginHadIt || (margin && w == margin->windowHandle());
-    });
     closeTheBox(BoxClosing::Enter, [&] { margin->activateWindow(); });
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(XSession::running()->resumeWindowManager());
     EXPECT_TRUE(waitFor([&] { return isActive(window.get()) && focusName() == QStringLiteral("txtarquivo"); }, 10000))
-        << "active: " << activeX() << " (" << xid(window.get()) << " expected), focus " << qPrintable(focusName());
-    EXPECT_TRUE(marginHadIt) << "the manager never gave the margin dialog the keyboard: nothing was handed on wrongly";
+        << "active: " << activeX() << " (" << xid(window.get()) << " expected), focus " << qPrintable(focusName())
+        << qPrintable(history());
+    EXPECT_TRUE(had.contains(QStringLiteral("margin")))
+        << "the manager never gave the margin dialog the keyboard: nothing was handed on wrongly" << qPrintable(history());
     ASSERT_TRUE(settleInput());
     typeText(QStringLiteral("1"));
     EXPECT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("9999991"); }))
@@ -261,9 +268,9 @@ TEST_F(BesideAMarginDialog, AltTabToAnotherOfOurWindowsRightAfterTheCloseIsLeftA
              QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
     ASSERT_TRUE(XSession::running()->resumeWindowManager());
     ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
-        << "active: " << activeX() << " (" << xid(margin) << " expected)";
+        << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
     EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
-        << "active: " << activeX() << ", the main window is " << xid(window.get());
+        << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
     ASSERT_TRUE(settleInput());
     EXPECT_EQ(QApplication::activeWindow(), margin.data());
 }
