@@ -11,6 +11,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -357,6 +358,9 @@ struct ElsewhereCase {
     const char* name;
     bool unmanaged;  // the other client's window is one the manager does not look after
     OtherApplication::Turn turn;
+    // Then the mouse wheel turned over the program's window: input to the program later than the
+    // turn, which the server cannot tell from a claim to the keyboard.
+    bool wheel = false;
 };
 
 void PrintTo(const ElsewhereCase& c, std::ostream* os) { *os << c.name; }
@@ -365,6 +369,8 @@ const ElsewhereCase kElsewhereCases[] = {
     {"AnotherApplicationClicked", false, OtherApplication::Turn::Click},
     {"AnotherApplicationFromTheTaskBar", false, OtherApplication::Turn::TaskBar},
     {"AnotherApplicationTookIt", false, OtherApplication::Turn::ItTakesIt},
+    {"AnotherApplicationClickedThenTheWheelOverTheProgram", false, OtherApplication::Turn::Click, true},
+    {"AWindowNoOneCanNameTookItThenTheWheelOverTheProgram", true, OtherApplication::Turn::ItTakesIt, true},
     {"AWindowNoOneCanNameTookIt", true, OtherApplication::Turn::ItTakesIt},
 };
 
@@ -384,7 +390,7 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
 {
     const ElsewhereCase& c = GetParam();
     typeText(QStringLiteral("999999"));
-    bool up = false, turned = false;
+    bool up = false, turned = false, wheelSeen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -393,6 +399,16 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
         up = true;
         other.turnTo(c.turn);
         turned = waitFor([&] { return other.hasKeyboard(); });
+        if (c.wheel) {
+            const quint32 before = x11::lastInputTime();
+            const QPoint p = window->mapToGlobal(QPoint(10, window->height() - 10));
+            // xdotool's --sync waits for the pointer to move, so forever when it is there already.
+            if (QCursor::pos() == p)
+                xdotool({QStringLiteral("mousemove"), QString::number(p.x() + 1), QString::number(p.y())});
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                     QString::number(p.y()), QStringLiteral("click"), QStringLiteral("5")});
+            wheelSeen = waitFor([&] { return x11::lastInputTime() != before; }) && other.hasKeyboard();
+        }
         // The box still shows; the program closes it, as with an answer of its own.
         box->done(QMessageBox::Ok);
     });
@@ -400,6 +416,7 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitFor([&] { return up && !QApplication::activeModalWidget(); }, 15000));
     ASSERT_TRUE(turned) << "the other client's window did not get the keyboard";
+    ASSERT_TRUE(!c.wheel || wheelSeen) << "the wheel was not taken for input to the program, or moved the keyboard";
 
     KeysHere here;
     const QString before = other.keys();
