@@ -31,8 +31,10 @@ Window parentOf(Window w);
 // Sends keys to w now, stamped with the time of the operator's last key, click or touch in one of
 // the program's windows (or click on a window's close box): the server refuses it when the
 // keyboard has been given elsewhere since, by a click in another application, by Alt+Tab or by
-// the manager itself. Before the program has seen any such input it does nothing. Times are seen
-// only while a Watch runs.
+// the manager itself. The wheel turned over a window of the program counts too (X reports it as
+// a button), though it claims no keyboard: the caller still looks where the keyboard is first.
+// Before the program has seen any such input it does nothing. Times are seen only while a
+// Watch runs.
 void setInputFocus(Window w);
 // The time (the server's, in ms) of that last input; 0 while none has been seen.
 quint32 lastInputTime();
