@@ -194,7 +194,8 @@ private:
             askedAt_ = look();
         // Keys typed before the manager answers go to the owner too, not to no one. Stamped with
         // the operator's last input to the program: the server refuses it if the keyboard went
-        // elsewhere since (so also when asked again after the manager moved it).
+        // elsewhere since, so also when asking again after the manager's own move; then the
+        // manager's answer alone brings the keyboard back.
         if (x11_ && x11::inputFocus() != ownerId())
             x11::setInputFocus(ownerId());
         // Asked again, by the program's own request: Qt asks nothing while it still takes the
