@@ -171,15 +171,17 @@ build() {
 LOAD_PIDS=()
 start_load() {
   local n=${1:-0} i before
+  # trap -p prints the command quoted for the shell: "trap -- 'command' EXIT". The busy processes
+  # are forked without it: one stopped before it has become a busy process would run it itself.
+  before=$(trap -p EXIT)
+  trap - EXIT
   for ((i = 0; i < n; i++)); do
     bash -c 'while :; do :; done' &
     LOAD_PIDS+=($!)
   done
-  # trap -p prints the command quoted for the shell: "trap -- 'command' EXIT".
-  before=$(trap -p EXIT)
   if [ -n "$before" ]; then
     eval "set -- $before"
-    [[ $3 == stop_load* ]] || trap "stop_load; $3" EXIT
+    if [[ $3 == stop_load* ]]; then trap -- "$3" EXIT; else trap -- "stop_load; $3" EXIT; fi
   else
     trap stop_load EXIT
   fi
