@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QWindow>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -66,26 +68,82 @@ QList<Window> rootWindows(xcb_connection_t* c, const char* property, bool* found
     return ids;
 }
 
-// The time of the last input or property change the server told the program of: a request
-// stamped with it loses to whatever the operator did since in another application.
+// The time of the operator's last input to the program's own windows: a request stamped with
+// it loses to whatever the operator did since, a click in another application included. Only
+// input counts: the manager changes its properties after that click as well, and the server
+// stamps those changes later than the click.
 xcb_timestamp_t& lastTime()
 {
     static xcb_timestamp_t time = XCB_CURRENT_TIME;
     return time;
 }
 
-void noteTime(const xcb_generic_event_t* e)
+bool ours(xcb_window_t w)
+{
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && window->winId() == w)
+            return true;
+    return false;
+}
+
+// Qt takes the pointer (and touch) through XInput 2: its presses come as generic events of that
+// extension, not as the core ones.
+uint8_t inputExtension(xcb_connection_t* c)
+{
+    static int opcode = -1;
+    if (opcode < 0) {
+        const char name[] = "XInputExtension";
+        auto reply = own(xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr));
+        opcode = reply && reply->present ? reply->major_opcode : 0;
+    }
+    return static_cast<uint8_t>(opcode);
+}
+
+// The part of an XInput 2 device event that a key, button or touch event shares.
+struct DeviceEvent {
+    uint8_t response_type;
+    uint8_t extension;
+    uint16_t sequence;
+    uint32_t length;
+    uint16_t event_type;
+    uint16_t deviceid;
+    xcb_timestamp_t time;
+    uint32_t detail;
+    xcb_window_t root;
+    xcb_window_t event;
+};
+
+// XInput 2 event types: key and button presses and releases, a touch begun and ended.
+bool isPress(uint16_t type) { return (type >= 2 && type <= 5) || type == 18 || type == 20; }
+
+void noteTime(xcb_connection_t* c, const xcb_generic_event_t* e)
 {
     xcb_timestamp_t t = XCB_CURRENT_TIME;
     switch (e->response_type & 0x7f) {
+    // The core events come only for the program's own windows.
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE: t = reinterpret_cast<const xcb_key_press_event_t*>(e)->time; break;
-    case XCB_PROPERTY_NOTIFY: t = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time; break;
+    case XCB_GE_GENERIC: {
+        const auto* d = reinterpret_cast<const DeviceEvent*>(e);
+        if (d->extension == inputExtension(c) && d->extension != 0 && isPress(d->event_type) && ours(d->event))
+            t = d->time;
+        break;
+    }
+    // A click on the close box of a window's frame reaches the program as the manager's request
+    // to close it, stamped with the time of the click.
+    case XCB_CLIENT_MESSAGE: {
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (m->format == 32 && m->type == atom(c, "WM_PROTOCOLS") &&
+            m->data.data32[0] == atom(c, "WM_DELETE_WINDOW") && ours(m->window))
+            t = m->data.data32[1];
+        break;
+    }
     default: break;
     }
-    if (t != XCB_CURRENT_TIME)
+    // The server's clock wraps after 49 days: a time far behind the last one is a later one.
+    if (t != XCB_CURRENT_TIME && (lastTime() == XCB_CURRENT_TIME || static_cast<int32_t>(t - lastTime()) > 0))
         lastTime() = t;
 }
 
@@ -140,9 +198,30 @@ Window parentOf(Window w)
 void setInputFocus(Window w)
 {
     xcb_connection_t* c = connection();
-    if (!c || w == 0)
+    // Without a time of the operator's own the request could not lose to anyone: none is made.
+    if (!c || w == 0 || lastTime() == XCB_CURRENT_TIME)
         return;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, lastTime());
+    xcb_flush(c);
+}
+
+quint32 lastInputTime() { return lastTime(); }
+
+void requestActive(Window w)
+{
+    xcb_connection_t* c = connection();
+    const xcb_atom_t active = c ? atom(c, "_NET_ACTIVE_WINDOW") : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    if (!c || w == 0 || active == XCB_ATOM_NONE)
+        return;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = active;
+    e.data.data32[0] = 1;  // source: an application
+    e.data.data32[1] = lastTime();
+    xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
     xcb_flush(c);
 }
 
@@ -214,7 +293,8 @@ bool Watch::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
     if (type != "xcb_generic_event_t")
         return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
-    noteTime(e);
+    if (xcb_connection_t* c = connection())
+        noteTime(c, e);
     bool changed = false;
     switch (e->response_type & 0x7f) {
     case XCB_FOCUS_IN:

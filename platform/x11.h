@@ -28,9 +28,19 @@ Window managerWindow();
 // The window w lies in (0 for the root or a window that is gone).
 Window parentOf(Window w);
 
-// Sends keys to w now, unless the server gave the keyboard elsewhere after the last input the
-// program saw: a later click in another application wins.
+// Sends keys to w now, stamped with the time of the operator's last key, click or touch in one of
+// the program's windows (or click on a window's close box): the server refuses it when the
+// keyboard has been given elsewhere since, by a click in another application, by Alt+Tab or by
+// the manager itself. The wheel turned over a window of the program counts too (X reports it as
+// a button), though it claims no keyboard: the caller still looks where the keyboard is first.
+// Before the program has seen any such input it does nothing. Times are seen only while a
+// Watch runs.
 void setInputFocus(Window w);
+// The time (the server's, in ms) of that last input; 0 while none has been seen.
+quint32 lastInputTime();
+// Asks the manager to make w active, as an application asks, stamped with that same time.
+// Unlike Qt's own request it is sent also while Qt still takes w for the active window.
+void requestActive(Window w);
 
 // Keeps a top-level window off the task bar: set before it is first shown, asked of the manager
 // once it is.

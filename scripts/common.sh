@@ -243,15 +243,25 @@ build() {
 }
 
 # A loaded machine for the real-window scripts: n busy processes, started here and stopped by
-# their process ids (stop_load, also on exit).
+# their process ids (stop_load, also on exit). What the caller already runs on exit (removing
+# its logs, say) still runs, after them.
 LOAD_PIDS=()
 start_load() {
-  local n=${1:-0} i
+  local n=${1:-0} i before
+  # trap -p prints the command quoted for the shell: "trap -- 'command' EXIT". The busy processes
+  # are forked without it: one stopped before it has become a busy process would run it itself.
+  before=$(trap -p EXIT)
+  trap - EXIT
   for ((i = 0; i < n; i++)); do
     bash -c 'while :; do :; done' &
     LOAD_PIDS+=($!)
   done
-  trap stop_load EXIT
+  if [ -n "$before" ]; then
+    eval "set -- $before"
+    if [[ $3 == stop_load* ]]; then trap -- "$3" EXIT; else trap -- "stop_load; $3" EXIT; fi
+  else
+    trap stop_load EXIT
+  fi
 }
 stop_load() {
   local pid

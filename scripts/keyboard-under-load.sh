@@ -11,12 +11,14 @@ runs=${1:-20}
 load=${LOAD:-16}
 declare -A groups=(
   [keyboard]='^(AccessKeys|DialogCommands|Focus|KeyboardReturn|Edits/AccessKeyPrint|Dialogs/TypedNumberTestPrint|Closes/FolderBrowserClosed|Closes/KeyboardComesBack|Controls/AltKey|WindowTest|WindowMessages|KeyCodesTest|KeyHelpersTest|FolderBrowser)\.'
-  [manager-stopped]='ManagerStopped\.'
+  [manager-stopped]='(ManagerStopped|BesideAMarginDialog)[./]'
 )
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 start_load "$load"
 status=0
 for group in keyboard manager-stopped; do
-  log=$(mktemp)
+  log=$logs/$group.log
   started=$SECONDS
   (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest -R "${groups[$group]}" -j "${JOBS:-3}" --repeat until-fail:"$runs" \
     --output-on-failure >"$log" 2>&1) || status=1

@@ -13,6 +13,7 @@ bin=$BUILD/tests/x11/test_x11
 mapfile -t cases < <("$bin" --gtest_list_tests --gtest_filter='*BesideAnotherApplication*' | sed -n 's/^  [A-Za-z]*\/\([A-Za-z]*\).*/\1/p')
 per=$(((trials + ${#cases[@]} - 1) / ${#cases[@]}))
 log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 start_load "${LOAD:-0}"
 echo "${#cases[@]} kinds of close, $per trials each, load ${LOAD:-0}"
 for c in "${cases[@]}"; do

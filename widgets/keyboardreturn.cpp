@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -33,6 +34,7 @@ public:
     HandBack(QWidget* owner, WId closing) : QObject(owner), owner_(owner)
     {
         x11_ = x11::available();
+        startTime_ = x11::lastInputTime();
         if (x11_ && closing) {
             closing_ = static_cast<x11::Window>(closing);
             closingFrame_ = x11::parentOf(closing_);
@@ -80,11 +82,27 @@ public:
                 end();
             break;
         case Keyboard::Nowhere:
-            // The manager has yet to take the closed window off the screen; it says when it has.
-            if (now.closingShown)
-                break;
-            [[fallthrough]];
         case Keyboard::OtherOfOurs:
+            // The manager has yet to take the closed window off the screen; it says when it has.
+            if (now.keyboard == Keyboard::Nowhere && now.closingShown)
+                break;
+            if (now.keyboard == Keyboard::OtherOfOurs) {
+                // Qt reads the server's events in order: once its focus window has moved too,
+                // every key pressed before the move has reached the filter. Until then the
+                // server is ahead of what the program has read.
+                const QWindow* focus = QGuiApplication::focusWindow();
+                if (x11_ && (!focus || focus == owner_->windowHandle()))
+                    break;
+                // A key pressed since the close, the Alt of Alt+Tab among them: the operator
+                // turned to that window, the manager did not pick it.
+                if (keyPressed_) {
+                    end();
+                    break;
+                }
+            }
+            // Reports of the move already asked about come until the manager has answered.
+            if (x11_ && now.focus == askedAt_.focus && now.active == askedAt_.active)
+                break;
             if (asked_ < kMostAsks)
                 ask();
             else
@@ -102,6 +120,12 @@ protected:
         switch (event->type()) {
         // The operator's click, or a window the program shows, says where the keyboard goes.
         case QEvent::MouseButtonPress: end(); break;
+        // Only a key pressed after the close: the one that brought the box up is still on its
+        // way up the widgets when the box's loop returns.
+        case QEvent::KeyPress:
+            if (static_cast<const QKeyEvent*>(event)->timestamp() > startTime_)
+                keyPressed_ = true;
+            break;
         case QEvent::Show:
             if (w->isWindow() && w != owner_ && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
                 end();
@@ -116,6 +140,8 @@ private:
         Keyboard keyboard = Keyboard::Nowhere;
         bool closingShown = false;  // the manager still looks after the closed window
         bool settled = false;       // the owner has the keyboard and the manager agrees
+        x11::Window focus = 0;      // the window with the keyboard, and the active one
+        x11::Window active = 0;
     };
 
     x11::Window ownerId() const { return static_cast<x11::Window>(owner_->winId()); }
@@ -150,8 +176,10 @@ private:
         }
         bool managing = false;
         const QList<x11::Window> managed = x11::managedWindows(&managing);
-        l.keyboard = place(x11::inputFocus(), managed);
+        l.focus = x11::inputFocus();
+        l.keyboard = place(l.focus, managed);
         const x11::Window active = x11::activeWindow();
+        l.active = active;
         if (managing && active != 0 && place(active, managed) == Keyboard::Elsewhere)
             l.keyboard = Keyboard::Elsewhere;
         l.closingShown = managing && closing_ != 0 && managed.contains(closing_);
@@ -162,11 +190,20 @@ private:
     void ask()
     {
         ++asked_;
-        // Keys typed before the manager answers go to the owner too, not to no one; the server
-        // refuses this if another application took the keyboard since the program's last input.
+        if (x11_)
+            askedAt_ = look();
+        // Keys typed before the manager answers go to the owner too, not to no one. Stamped with
+        // the operator's last input to the program: the server refuses it if the keyboard went
+        // elsewhere since, so also when asking again after the manager's own move; then the
+        // manager's answer alone brings the keyboard back.
         if (x11_ && x11::inputFocus() != ownerId())
             x11::setInputFocus(ownerId());
-        owner_->activateWindow();
+        // Asked again, by the program's own request: Qt asks nothing while it still takes the
+        // owner for the active window, as it may until it has read the manager's wrong move.
+        if (x11_ && asked_ > 1)
+            x11::requestActive(ownerId());
+        else
+            owner_->activateWindow();
     }
 
     QPointer<QWidget> owner_;
@@ -174,6 +211,9 @@ private:
     x11::Window closing_ = 0;
     x11::Window closingFrame_ = 0;
     int asked_ = 0;
+    Look askedAt_;  // where the keyboard was when last asked, before the answer
+    quint64 startTime_ = 0;  // the operator's last input when the hand-back began
+    bool keyPressed_ = false;
 };
 
 QPointer<HandBack>& current()
@@ -183,7 +223,8 @@ QPointer<HandBack>& current()
 }
 
 // The server's reports reach the hand-back under way; listening from the first box on also
-// keeps the time of the operator's last input, which a direct hand-back is stamped with.
+// keeps the time of the operator's last input to the program, which a direct hand-back is
+// stamped with.
 void listenToServer()
 {
     static QPointer<QObject> listening;

@@ -4,16 +4,20 @@
 // after the close; the program hands its keyboard back within itself, never by taking it from
 // another application.
 #include "app/wiring.h"
+#include "platform/x11.h"
 #include "tests/x11/otherapplication.h"
 #include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -21,10 +25,12 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <functional>
 #include <ostream>
 #include <set>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -342,5 +348,151 @@ TEST_P(ComingBackFromAnotherApplication, ACloseInTheDialogLeavesItTheKeyboard)
 
 INSTANTIATE_TEST_SUITE_P(Closes, ComingBackFromAnotherApplication, ::testing::ValuesIn(kBackCases),
                          [](const ::testing::TestParamInfo<BackFromTheOther>& info) { return std::string(info.param.name); });
+
+// The program closes a box of its own while the keyboard is elsewhere: with another application
+// the operator turned to while the box showed, or with a window no one can name that another
+// client showed and gave the keyboard (an input method's, a launcher's). The hand-back has
+// nothing to give back then: it asks neither the server nor the manager, and every key typed
+// next goes where the keyboard is.
+struct ElsewhereCase {
+    const char* name;
+    bool unmanaged;  // the other client's window is one the manager does not look after
+    OtherApplication::Turn turn;
+    // Then the mouse wheel turned over the program's window: input to the program later than the
+    // turn, which the server cannot tell from a claim to the keyboard.
+    bool wheel = false;
+};
+
+void PrintTo(const ElsewhereCase& c, std::ostream* os) { *os << c.name; }
+
+const ElsewhereCase kElsewhereCases[] = {
+    {"AnotherApplicationClicked", false, OtherApplication::Turn::Click},
+    {"AnotherApplicationFromTheTaskBar", false, OtherApplication::Turn::TaskBar},
+    {"AnotherApplicationTookIt", false, OtherApplication::Turn::ItTakesIt},
+    {"AnotherApplicationClickedThenTheWheelOverTheProgram", false, OtherApplication::Turn::Click, true},
+    {"AWindowNoOneCanNameTookItThenTheWheelOverTheProgram", true, OtherApplication::Turn::ItTakesIt, true},
+    {"AWindowNoOneCanNameTookIt", true, OtherApplication::Turn::ItTakesIt},
+};
+
+struct KeyboardElsewhere : ProgramWindows, ::testing::WithParamInterface<ElsewhereCase> {
+    OtherApplication other;
+    void SetUp() override
+    {
+        ProgramWindows::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(other.start(QPoint(800, 600), GetParam().unmanaged));
+        ASSERT_TRUE(activate(window.get()));
+    }
+};
+
+TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
+{
+    const ElsewhereCase& c = GetParam();
+    typeText(QStringLiteral("999999"));
+    bool up = false, turned = false, wheelSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (up || !box || !isActive(box))
+            return;
+        up = true;
+        other.turnTo(c.turn);
+        turned = waitFor([&] { return other.hasKeyboard(); });
+        if (c.wheel) {
+            const quint32 before = x11::lastInputTime();
+            const QPoint p = window->mapToGlobal(QPoint(10, window->height() - 10));
+            // xdotool's --sync waits for the pointer to move, so forever when it is there already.
+            if (QCursor::pos() == p)
+                xdotool({QStringLiteral("mousemove"), QString::number(p.x() + 1), QString::number(p.y())});
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                     QString::number(p.y()), QStringLiteral("click"), QStringLiteral("5")});
+            wheelSeen = waitFor([&] { return x11::lastInputTime() != before; }) && other.hasKeyboard();
+        }
+        // The box still shows; the program closes it, as with an answer of its own.
+        box->done(QMessageBox::Ok);
+    });
+    poll.start(10);
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return up && !QApplication::activeModalWidget(); }, 15000));
+    ASSERT_TRUE(turned) << "the other client's window did not get the keyboard";
+    ASSERT_TRUE(!c.wheel || wheelSeen) << "the wheel was not taken for input to the program, or moved the keyboard";
+
+    KeysHere here;
+    const QString before = other.keys();
+    QString typed;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        typeText(kTyped);
+        typed += kTyped;
+        waitFor([] { return false; }, 150);
+    }
+    waitFor([&] { return other.keys().size() >= before.size() + typed.size(); });
+    EXPECT_EQ(other.keys().mid(before.size()), typed);
+    EXPECT_EQ(here.count, 0) << "keys typed there reached the program";
+    EXPECT_TRUE(other.hasKeyboard());
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, KeyboardElsewhere, ::testing::ValuesIn(kElsewhereCases),
+                         [](const ::testing::TestParamInfo<ElsewhereCase>& info) { return std::string(info.param.name); });
+
+// Counts the manager's changes of its active window that this process has read and handled.
+struct ActiveWindowChanges : QAbstractNativeEventFilter {
+    int count = 0;
+    xcb_atom_t active = XCB_ATOM_NONE;
+    xcb_window_t root = 0;
+    ActiveWindowChanges()
+    {
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr)) {
+            active = reply->atom;
+            std::free(reply);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~ActiveWindowChanges() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->window == root && p->atom == active)
+                ++count;
+        }
+        return false;
+    }
+};
+
+// The program's direct request for the keyboard is stamped with the time of the operator's last
+// input to the program: made after the operator clicked another application, the server refuses
+// it on its own, with nothing else checked. The manager's change of its active window that
+// follows the click is no input of the operator's to the program, and stamping with its time
+// would let the request through.
+TEST_F(WithAnotherApplication, TheServerRefusesADirectRequestMadeAfterAClickElsewhere)
+{
+    const x11::Watch watch([] {});
+    auto* pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
+    focusOn(pedido);
+    typeText(QStringLiteral("1"));
+    ASSERT_TRUE(waitFor([&] { return pedido->text() == QStringLiteral("1"); }));
+
+    ActiveWindowChanges changes;
+    other.turnTo(OtherApplication::Turn::Click);
+    ASSERT_TRUE(waitFor([&] { return other.hasKeyboard() && activeX() == other.window(); }));
+    ASSERT_TRUE(waitFor([&] { return changes.count > 0; })) << "the manager's change was not heard";
+
+    x11::setInputFocus(static_cast<x11::Window>(xid(window.get())));
+    // A question asked after the request is answered after it has been handled.
+    EXPECT_EQ(x11::inputFocus(), other.window());
+    const QString before = other.keys();
+    typeText(kTyped);
+    EXPECT_TRUE(waitFor([&] { return other.keys().size() >= before.size() + kTyped.size(); }));
+    EXPECT_EQ(other.keys().mid(before.size()), kTyped);
+    EXPECT_EQ(pedido->text(), QStringLiteral("1"));
+}
 
 }  // namespace

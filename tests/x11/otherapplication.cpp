@@ -14,9 +14,12 @@ OtherApplication::~OtherApplication()
     }
 }
 
-bool OtherApplication::start(QPoint at)
+bool OtherApplication::start(QPoint at, bool unmanaged)
 {
-    process_.start(QStringLiteral(KEYLOG_PROGRAM), {QString::number(at.x()), QString::number(at.y())});
+    QStringList arguments{QString::number(at.x()), QString::number(at.y())};
+    if (unmanaged)
+        arguments << QStringLiteral("unmanaged");
+    process_.start(QStringLiteral(KEYLOG_PROGRAM), arguments);
     if (!process_.waitForStarted(5000))
         return false;
     if (!waitFor([this] { return keys(), window_ != 0; }, 10000))
@@ -49,6 +52,8 @@ void OtherApplication::turnTo(Turn how) const
     case Turn::TaskBar: xdotool({QStringLiteral("windowactivate"), QString::number(window_)}); break;
     // The manager's own key; the window last used before the program's is the next one.
     case Turn::AltTab: key(QStringLiteral("alt+Tab")); break;
+    // From a client of its own, as the launcher's process would.
+    case Turn::ItTakesIt: xdotool({QStringLiteral("windowfocus"), QString::number(window_)}); break;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -55,13 +56,16 @@ const StoppedCase kStoppedCases[] = {
     {"FolderBrowserClosedByOk", true, "Return"},
 };
 
-struct ManagerStopped : ProgramWindows, ::testing::WithParamInterface<StoppedCase> {
+// The manager runs again at the end of each case, whatever became of it.
+struct ManagerResumed : ProgramWindows {
     void TearDown() override
     {
         XSession::running()->resumeWindowManager();
         ProgramWindows::TearDown();
     }
 };
+
+struct ManagerStopped : ManagerResumed, ::testing::WithParamInterface<StoppedCase> {};
 
 // "Parâmetro de Impressão" opened with Alt+P; over it a box (the Java folder holds no java) or
 // the folder browser. With the manager stopped it closes and Alt+S is pressed: Alt+S leaves the
@@ -103,19 +107,92 @@ TEST_P(ManagerStopped, AltSAfterTheCloseLeavesTheDialogOnly)
 INSTANTIATE_TEST_SUITE_P(Closes, ManagerStopped, ::testing::ValuesIn(kStoppedCases),
                          [](const ::testing::TestParamInfo<StoppedCase>& info) { return std::string(info.param.name); });
 
-// A box over the main window closed with Enter while the manager is stopped: the digit typed
-// next lands in "Pedido", the field it came from, and stays the field's once the manager runs.
-TEST_F(ManagerStopped, DigitsAfterABoxOverTheMainWindowLandInTheFieldItLeft)
+// Stops the manager when the program receives an event of the kind on the object: the moment
+// the manager has done its part of a click and the program has yet to act on it.
+class StopManagerOn : public QObject {
+public:
+    StopManagerOn(QObject* target, QEvent::Type type) : type_(type) { target->installEventFilter(this); }
+    bool stopped = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_ && !stopped)
+            stopped = XSession::running()->pauseWindowManager();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+// How the operator closes the box, and when the manager stops: before the Enter that closes it,
+// at the press of its button (the manager has let the click through), or as the manager's
+// request to close it, sent on a click on its close box, arrives.
+enum class BoxClosing { Enter, ClickOnItsButton, ItsCloseBox };
+
+struct BoxCase {
+    const char* name;
+    BoxClosing closing;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+const BoxCase kBoxCases[] = {
+    {"Enter", BoxClosing::Enter},
+    {"ClickOnItsButton", BoxClosing::ClickOnItsButton},
+    {"ItsCloseBox", BoxClosing::ItsCloseBox},
+};
+
+struct BoxOverTheMainWindow : ManagerResumed {
+    std::unique_ptr<StopManagerOn> stop;
+    // Brings the box that "Pedido" with an unknown order brings up with Enter, and closes it as
+    // the case says, the manager stopping before the box gives the keyboard back. Returns with
+    // the box closed and the manager stopped. answered, when given, runs as the box answers,
+    // after it has given the keyboard back and before it leaves the screen.
+    void closeTheBox(BoxClosing closing, const std::function<void()>& answered = {})
+    {
+        WhenUp up([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_TRUE(box);
+            if (answered)
+                QObject::connect(box, &QMessageBox::buttonClicked, answered);
+            switch (closing) {
+            case BoxClosing::Enter:
+                ASSERT_TRUE(XSession::running()->pauseWindowManager());
+                key(QStringLiteral("Return"));
+                break;
+            case BoxClosing::ClickOnItsButton:
+                stop = std::make_unique<StopManagerOn>(box->buttons().value(0), QEvent::MouseButtonPress);
+                click(box->buttons().value(0));
+                break;
+            case BoxClosing::ItsCloseBox:
+                stop = std::make_unique<StopManagerOn>(box, QEvent::Close);
+                clickCloseBox(box);
+                break;
+            }
+        });
+        key(QStringLiteral("Return"));
+        ASSERT_TRUE(waitFor([&] { return up.ran && !QApplication::activeModalWidget(); }, 15000));
+        ASSERT_TRUE(closing == BoxClosing::Enter || (stop && stop->stopped)) << "the manager was not stopped";
+    }
+};
+
+struct ABoxClosed : BoxOverTheMainWindow, ::testing::WithParamInterface<BoxCase> {};
+
+// A box over the main window closed while the manager is stopped: the digit typed next lands in
+// "Pedido", the field it came from, and stays the field's once the manager runs. The program
+// gives the keyboard back on its own then, and the server takes its request: it is stamped with
+// the operator's last input to the program, the key or the click that closed the box, which came
+// after the manager gave the box the keyboard.
+TEST_P(ABoxClosed, DigitsAfterItLandInTheFieldItLeft)
 {
     auto* pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
     focusOn(pedido);
     typeText(QStringLiteral("999999"));
-    WhenUp up([&](QWidget*) {
-        ASSERT_TRUE(XSession::running()->pauseWindowManager());
-        key(QStringLiteral("Return"));
-    });
-    key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([&] { return up.ran && !QApplication::activeModalWidget(); }, 15000));
+    closeTheBox(GetParam().closing);
+    if (HasFatalFailure())
+        return;
     typeText(QStringLiteral("1"));
     EXPECT_TRUE(waitFor([&] { return pedido->text() == QStringLiteral("9999991"); }, 10000)) << qPrintable(pedido->text());
     ASSERT_TRUE(XSession::running()->resumeWindowManager());
@@ -124,6 +201,78 @@ TEST_F(ManagerStopped, DigitsAfterABoxOverTheMainWindowLandInTheFieldItLeft)
     ASSERT_TRUE(settleInput());
     typeText(QStringLiteral("2"));
     EXPECT_TRUE(waitFor([&] { return pedido->text() == QStringLiteral("99999912"); })) << qPrintable(pedido->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(ManagerStopped, ABoxClosed, ::testing::ValuesIn(kBoxCases),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// The box over the main window with the margin dialog open beside it, used just before the main
+// window; closed with Enter while the manager is stopped.
+struct BesideAMarginDialog : BoxOverTheMainWindow {
+    QPointer<MarginDialogView> margin;
+    void SetUp() override
+    {
+        BoxOverTheMainWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        dialogs->openMargin(SetupDialogs::kCaixa);
+        margin = dialogs->margin(SetupDialogs::kCaixa);
+        ASSERT_TRUE(margin);
+        ASSERT_TRUE(waitFor([&] { return isActive(margin); }));
+        ASSERT_TRUE(activate(window.get()));
+        focusOn(child<QLineEdit>(QStringLiteral("txtarquivo")));
+        typeText(QStringLiteral("999999"));
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, margin, [this](QWindow* w) {
+            had << (!w ? QStringLiteral("none")
+                    : w == window->windowHandle() ? QStringLiteral("main")
+                    : margin && w == margin->windowHandle() ? QStringLiteral("margin")
+                                                            : QStringLiteral("box"));
+        });
+    }
+    // The windows of the program that had the keyboard one after the other, for the messages.
+    QStringList had;
+    QString history() const { return QStringLiteral("; had it: ") + had.join(QStringLiteral(", ")); }
+};
+
+// As the manager catches up after the close, it hands the keyboard to the margin dialog, another
+// window of the program, before it takes the box off the screen (here: the dialog's activation
+// reached it between the program's request and the box's going). No key was pressed since the
+// close: the program asks again, and the keyboard is back in "Pedido".
+TEST_F(BesideAMarginDialog, AManagerThatHandsTheKeyboardToAnotherOfOurWindowsIsAskedAgain)
+{
+    closeTheBox(BoxClosing::Enter, [&] { margin->activateWindow(); });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    EXPECT_TRUE(waitFor([&] { return isActive(window.get()) && focusName() == QStringLiteral("txtarquivo"); }, 10000))
+        << "active: " << activeX() << " (" << xid(window.get()) << " expected), focus " << qPrintable(focusName())
+        << qPrintable(history());
+    EXPECT_TRUE(had.contains(QStringLiteral("margin")))
+        << "the manager never gave the margin dialog the keyboard: nothing was handed on wrongly" << qPrintable(history());
+    ASSERT_TRUE(settleInput());
+    typeText(QStringLiteral("1"));
+    EXPECT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("9999991"); }))
+        << qPrintable(t.form.txtarquivo.text);
+}
+
+// The operator turns to the margin dialog with Alt+Tab in the first moments after the close
+// (the manager handles the keys once it runs): the margin dialog keeps the keyboard, and the
+// main window does not take it back.
+TEST_F(BesideAMarginDialog, AltTabToAnotherOfOurWindowsRightAfterTheCloseIsLeftAlone)
+{
+    closeTheBox(BoxClosing::Enter);
+    if (HasFatalFailure())
+        return;
+    // Alt let go while Tab is held: the manager, which took Tab, gets the release too.
+    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
+             QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
+    ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
+        << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
+    EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
+        << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
+    ASSERT_TRUE(settleInput());
+    EXPECT_EQ(QApplication::activeWindow(), margin.data());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Another application beside the program: a plain X window that prints "ready <window id>" once
 // it is shown and then one line for every key pressed while it has the keyboard ("key q"), so a
-// test knows which of the keys it typed reached it.
+// test knows which of the keys it typed reached it. With "unmanaged" after its place it is a
+// window the manager does not look after (override-redirect), as an input method or a launcher
+// shows.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,12 +16,15 @@ int main(int argc, char** argv)
     const xcb_setup_t* setup = xcb_get_setup(c);
     xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     const int x = argc > 1 ? std::atoi(argv[1]) : 0, y = argc > 2 ? std::atoi(argv[2]) : 0;
+    const uint32_t unmanaged = argc > 3 && std::strcmp(argv[3], "unmanaged") == 0 ? 1 : 0;
     const xcb_window_t w = xcb_generate_id(c);
-    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_EXPOSURE |
-                                                        XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE};
+    // In the order of their masks: background, override-redirect, events.
+    const uint32_t values[] = {screen->white_pixel, unmanaged,
+                               XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                   XCB_EVENT_MASK_FOCUS_CHANGE};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, static_cast<int16_t>(x), static_cast<int16_t>(y), 200,
-                      140, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                      values);
+                      140, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     const char title[] = "Outro programa";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof title - 1, title);
     const char wmClass[] = "keylog\0Keylog";
