@@ -167,8 +167,13 @@ entries() {
 }
 before=$(entries "$program")
 settings_mode=$(modes "$program/Pendrova.ini")
+# A copy of the Windows folder's settings beside the ones the program read and wrote: those are
+# the ones that move, whatever order the folder lists them in.
+printf '[Impressora]\r\nPath=C:\\Etiquetas\r\n' >"$program/PENDROVA.INI"
 
 dpkg_ -i "$deb"
+[ -f "$program/PENDROVA.INI" ] || fail "the Windows copy of the settings moved in place of Pendrova.ini"
+rm "$program/PENDROVA.INI"
 [ "$(entries "$folder")" = "$before" ] || fail "the upgrade did not keep the operators' files: $(diff <(echo "$before") <(entries "$folder"))"
 # The settings keep every byte but the orders folder, which named the earlier folder.
 cmp -s <(sed 's|^Path=/usr/lib/etiquetas\r$|Path=/var/lib/etiquetas\r|' "$work/earlier-settings") "$folder/Pendrova.ini" ||
