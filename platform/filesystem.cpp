@@ -562,6 +562,15 @@ QString FileSystem::groupRemedyOf(const QString& realFolder)
     return groupRemedy(facts);
 }
 
+QString FileSystem::refusalIn(const QString& realFolder, int errorNumber)
+{
+    QString reason = reasonOf(errorNumber);
+    if (errorNumber == EACCES || errorNumber == EPERM)
+        if (const QString remedy = groupRemedyOf(realFolder); !remedy.isEmpty())
+            reason += QStringLiteral(". ") + remedy;
+    return reason;
+}
+
 int Disk::write(int fd, const char* data, qint64 size) const { return FileSystem::writeAll(fd, data, size); }
 
 int FileSystem::writeAll(int fd, const char* data, qint64 size)
@@ -588,14 +597,7 @@ WriteResult FileSystem::writeBytes(const QString& path, const QByteArray& bytes)
             target = decodeName(canonical);
             ::free(canonical);
         }
-    // A refusal in a folder of a group the user is not in names the remedy.
-    auto failed = [&](int errorNumber) {
-        QString reason = reasonOf(errorNumber);
-        if (errorNumber == EACCES || errorNumber == EPERM)
-            if (const QString remedy = groupRemedyOf(folderOf(target)); !remedy.isEmpty())
-                reason += QStringLiteral(". ") + remedy;
-        return WriteResult{target, reason};
-    };
+    auto failed = [&](int errorNumber) { return WriteResult{target, refusalIn(folderOf(target), errorNumber)}; };
     if (isFolder(target))
         return failed(EISDIR);
     if (!isFolder(folderOf(target)))

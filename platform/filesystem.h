@@ -131,6 +131,9 @@ public:
     static QString groupRemedy(const FolderGroup& facts);
     // groupRemedy of a folder on the disk, for this process's user.
     static QString groupRemedyOf(const QString& realFolder);
+    // The reason text for an error met writing in a folder: a refusal in a folder of a group the
+    // user is not in names the remedy.
+    static QString refusalIn(const QString& realFolder, int errorNumber);
     // Writes every byte to an open file, going on after an interrupted or short write: 0, or the
     // error number of the write that failed.
     static int writeAll(int fd, const char* data, qint64 size);

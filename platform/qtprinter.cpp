@@ -141,7 +141,8 @@ private:
     bool opened(int error)
     {
         if (fd_ < 0) {
-            error_ = QStringLiteral("não foi possível criar o arquivo \"%1\" (%2)").arg(shown(), FileSystem::reasonOf(error));
+            error_ = QStringLiteral("não foi possível criar o arquivo \"%1\" (%2)")
+                         .arg(shown(), FileSystem::refusalIn(FileSystem::folderOf(path_), error));
             path_.clear();
             return false;
         }
@@ -152,7 +153,8 @@ private:
     void failed(int error)
     {
         if (error_.isEmpty())
-            error_ = QStringLiteral("não foi possível gravar o arquivo \"%1\" (%2)").arg(shown(), FileSystem::reasonOf(error));
+            error_ = QStringLiteral("não foi possível gravar o arquivo \"%1\" (%2)")
+                         .arg(shown(), FileSystem::refusalIn(FileSystem::folderOf(path_), error));
     }
 
     void flushBuffer()
@@ -395,7 +397,8 @@ private:
             const int error = ::mkdir(FileSystem::encodeName(folder).constData(), 0755) == 0 ? 0 : errno;
             if (error != 0) {
                 fail(QStringLiteral("não foi possível criar a pasta \"%1\" (%2)")
-                         .arg(QDir::toNativeSeparators(folder), FileSystem::reasonOf(error)));
+                         .arg(QDir::toNativeSeparators(folder),
+                              FileSystem::refusalIn(FileSystem::folderOf(folder), error)));
                 return false;
             }
         }

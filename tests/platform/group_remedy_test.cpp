@@ -1,6 +1,8 @@
-// A save refused in a folder that belongs to a group the user is not in says what the remedy is:
+// A save or a PDF refused in a folder that belongs to a group the user is not in says what the remedy is:
 // an administrator adds the user to that group (or, when that is done, the user logs in again).
 #include "platform/filesystem.h"
+#include "platform/qtprinter.h"
+#include "tests/common/testworkstation.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 TEST(GroupRemedyTest, NamesTheGroupOnlyWhereJoiningItWouldHelp)
 {
@@ -103,4 +106,45 @@ TEST(GroupRemedyTest, ASaveRefusedInAGroupsFolderNamesTheRemedy)
                   .arg(folder, group, user)
                   .toStdString());
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Pendrova.ini")));
+}
+
+// The PDF file printer meets the same refusal in "impressos" of root's group, printing as nobody
+// (the process's effective user and groups only, put back after): its failure names the remedy.
+TEST(GroupRemedyTest, APdfRefusedInAGroupsFolderNamesTheRemedy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to print as another user (nobody); the texts are checked above";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const group* rootGroup = ::getgrgid(0);
+    ASSERT_NE(rootGroup, nullptr);
+    TestWorkstation t;
+    const QString impressos = t.path(QStringLiteral("impressos"));
+    ASSERT_TRUE(QDir().mkdir(impressos));
+    ASSERT_EQ(::chmod(QFile::encodeName(t.path(QString())).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(impressos).constData(), 02775), 0);
+
+    QtPrinterSystem system{t.files};
+    system.makeCurrent(system.count() - 1);
+    Printer& p = system.current();
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+    ASSERT_EQ(::getgroups(static_cast<int>(groups.size()), groups.data()), static_cast<int>(groups.size()));
+    ASSERT_EQ(::setgroups(0, nullptr), 0);
+    ASSERT_EQ(::setegid(nobody->pw_gid), 0);
+    ASSERT_EQ(::seteuid(nobody->pw_uid), 0);
+    p.setCurrentX(10);
+    p.setCurrentY(10);
+    p.print(QStringLiteral("PAGINA 1"));
+    const bool whole = p.endDoc();
+    const QString failure = p.failure();
+    ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(::setegid(0), 0);
+    ASSERT_EQ(::setgroups(groups.size(), groups.data()), 0);
+
+    EXPECT_FALSE(whole);
+    const QString remedy = QStringLiteral("permissão negada. A pasta %1 é do grupo %2, do qual o usuário %3 não faz parte")
+                               .arg(QDir(impressos).canonicalPath(), QString::fromLocal8Bit(rootGroup->gr_name),
+                                    QString::fromLocal8Bit(nobody->pw_name));
+    EXPECT_TRUE(failure.contains(remedy)) << failure.toStdString();
+    EXPECT_TRUE(QDir(impressos).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
