@@ -69,15 +69,15 @@ void carrega_gradeFc(Program& p)
         return;
 
     f.pctimage.picture = Picture{};
-    const auto key = splitKey(f.cmb_referencia.text);
     int matches = 0;
     QStringList semCelula;
-    if (key) {
+    if (splitKey(f.cmb_referencia.text)) {
+        // The whole keys are compared, so a "|" inside a description cannot shift the parts.
+        const QString item = sameItem(f.cmb_referencia.text);
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));
             const FrenteLayout* layout = frenteLayoutOf(c.size());
-            if (!layout || modelCode(c.at(6)) != key->code || vb::Trim(c.at(4)) != key->description ||
-                vb::Trim(c.at(1)) != key->colour)
+            if (!layout || sameItem(frenteKey(c)) != item)
                 continue;
             if (matches == 0)
                 fill(f, c, *layout);

@@ -27,12 +27,12 @@ void fill(MainForm& f, const QStringList& c)
         f.TXTPARES.locked = false;
 }
 
-// A line of a length the loader reads, with the key's code, description and colour.
-bool doItem(const QStringList& c, const KeyParts& key)
+// A line of a length the loader reads, of the item whose key (as sameItem gives it) is item. The
+// whole keys are compared, so a "|" inside a description cannot shift the parts.
+bool doItem(const QStringList& c, const QString& item)
 {
     const auto n = c.size();
-    return (n == 8 || n == 11 || n == 12 || n == 13) && modelCode(c.at(7)) == key.code &&
-           vb::Trim(c.at(3)) == key.description && vb::Trim(c.at(1)) == key.colour;
+    return (n == 8 || n == 11 || n == 12 || n == 13) && sameItem(acessorioKey(c)) == item;
 }
 
 }  // namespace
@@ -40,12 +40,12 @@ bool doItem(const QStringList& c, const KeyParts& key)
 QList<QStringList> linhasDoAcessorio(const MainForm& f)
 {
     QList<QStringList> linhas;
-    const auto key = splitKey(f.cmb_referencia.text);
-    if (vb::Trim(f.cmb_referencia.text).isEmpty() || !key)
+    if (vb::Trim(f.cmb_referencia.text).isEmpty() || !splitKey(f.cmb_referencia.text))
         return linhas;
+    const QString item = sameItem(f.cmb_referencia.text);
     for (const QString& line : f.List1.items) {
         const QStringList c = vb::Split(line, QStringLiteral(";"));
-        if (doItem(c, *key))
+        if (doItem(c, item))
             linhas << c;
     }
     return linhas;
@@ -60,16 +60,16 @@ void carrega_grade_Acessorio(Program& p)
     if (vb::Trim(f.cmb_referencia.text).isEmpty())
         return;
 
-    const auto key = splitKey(f.cmb_referencia.text);
-    if (!key)
+    if (!splitKey(f.cmb_referencia.text))
         return;
+    const QString item = sameItem(f.cmb_referencia.text);
     int count = 0;
     QStringList semCelula;
     bool placed = false;
     for (const QString& line : f.List1.items) {
         const QStringList c = vb::Split(line, QStringLiteral(";"));
         const auto n = c.size();
-        if (!doItem(c, *key))
+        if (!doItem(c, item))
             continue;
         if (count == 0) {
             fill(f, c);

@@ -55,6 +55,21 @@ TEST_F(FrenteItem, FieldsOfEachLayout)
     }
 }
 
+// A "|" inside a description joins the key's parts too: the item is found by its whole key, its
+// lines only, and not the item whose description is the part before the "|".
+TEST_F(FrenteItem, ADescriptionHoldingABarLoadsItsOwnItem)
+{
+    const QString tail = QStringLiteral("42;F1;P;2;Z");
+    QString luxo = line("5", "36", tail);
+    luxo.replace(QStringLiteral(";SAPATO;"), QStringLiteral(";SAPATO | LUXO;"));
+    lines({line("3", "35", tail), luxo});
+    chooseItem(QStringLiteral("4501237 | SAPATO | LUXO | PRETO"));
+    carrega_gradeFc(p);
+    EXPECT_EQ(f.txtdescricao.text, "SAPATO | LUXO");
+    EXPECT_EQ(f.txtnumero[0].text, "5");
+    EXPECT_EQ(f.txtnumero[1].text, "");
+}
+
 TEST_F(FrenteItem, EachLineOfTheItemFillsTheNextCell)
 {
     const QString tail = QStringLiteral("42;F1;P;2;Z");

@@ -50,6 +50,18 @@ TEST_F(AcessorioItem, FieldsOfEachLayout)
     }
 }
 
+// A "|" inside a description: the item is found by its whole key, not split into other parts.
+TEST_F(AcessorioItem, ADescriptionHoldingABarLoadsItsOwnItem)
+{
+    QString tiracolo = line("4", "U", QStringLiteral(";59,90;2;PROMO;X;Y"));
+    tiracolo.replace(QStringLiteral(";BOLSA;"), QStringLiteral(";BOLSA | TIRACOLO;"));
+    lines({line("7", "U", QStringLiteral(";59,90;2;PROMO;X;Y")), tiracolo});
+    choose(f.cmb_referencia, QStringLiteral("7001234 | BOLSA | TIRACOLO | AZUL"));
+    carrega_grade_Acessorio(p);
+    EXPECT_EQ(f.txtdescricao.text, "BOLSA | TIRACOLO");
+    EXPECT_EQ(f.TXTPARES.text, "4");
+}
+
 TEST_F(AcessorioItem, ElevenFieldLinesPlaceHiddenSizes)
 {
     const QString tail = QStringLiteral(";9,90;;P");
