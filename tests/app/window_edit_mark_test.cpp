@@ -1,10 +1,8 @@
 // The text boxes mark what the operator edited, whatever the text then holds; what the program
 // writes into them leaves the mark as it was, and loading a carton item clears it.
 #include "orders/carrega_corrugado.h"
-#include "orders/handlers.h"
 #include "tests/app/windowfixture.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QTest>
 
@@ -20,11 +18,7 @@ TEST_F(WindowTest, ACartonFieldTypedOverWithItsOwnValueIsMarkedAsEdited)
                             "2026;VERAO;MASCULINO;01/12/2026\r\n"
                             "24;01;4402318;PASSO FIRME;PRETO;TENIS CASUAL;7891234500021;37 38;2 4;24;32;CD;2/2;"
                             "2026;NATAL;MASCULINO;01/12/2026\r\n"));
-    events.txtarquivo_KeyPress = txtarquivo_KeyPress;
-    events.txtarquivo_LostFocus = txtarquivo_LostFocus;
-    events.cmbtipo_LostFocus = cmbtipo_LostFocus;
-    events.cmb_referencia_LostFocus = cmb_referencia_LostFocus;
-    events.cmb_referencia1_LostFocus = cmb_referencia1_LostFocus;
+    wireOrderLoaders();
     start();
     type(QStringLiteral("700002"));
     press(Qt::Key_Return);

@@ -20,12 +20,7 @@ TEST_F(WindowTest, AnOrderTypedInShowsItsItemGridAndTheCartonPanelInTheItemPanel
                             "VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO\r\n"
                             "24;01;4402318;PASSO FIRME;PRETO;TENIS CASUAL;7891234500014;37 38;2 4;24;32;CD;1/2;"
                             "2026;VERAO;MASCULINO;01/12/2026\r\n"));
-    // The order loaders behind the window, as the program wires them.
-    events.txtarquivo_KeyPress = txtarquivo_KeyPress;
-    events.txtarquivo_LostFocus = txtarquivo_LostFocus;
-    events.cmbtipo_LostFocus = cmbtipo_LostFocus;
-    events.cmb_referencia_LostFocus = cmb_referencia_LostFocus;
-    events.cmb_referencia1_LostFocus = cmb_referencia1_LostFocus;
+    wireOrderLoaders();
     start();
     type(QStringLiteral("700001"));
     press(Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "tests/app/windowfixture.h"
 
+#include "orders/handlers.h"
 #include "settings/printers.h"
 
 #include <QtTest/qtestkeyboard.h>
@@ -20,6 +21,15 @@ void WindowTest::start()
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     settle();
+}
+
+void WindowTest::wireOrderLoaders()
+{
+    events.txtarquivo_KeyPress = txtarquivo_KeyPress;
+    events.txtarquivo_LostFocus = txtarquivo_LostFocus;
+    events.cmbtipo_LostFocus = cmbtipo_LostFocus;
+    events.cmb_referencia_LostFocus = cmb_referencia_LostFocus;
+    events.cmb_referencia1_LostFocus = cmb_referencia1_LostFocus;
 }
 
 void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -18,6 +18,9 @@ protected:
     void usePrinters(const QStringList& names, int defaultIndex);
     // Builds the window, runs start-up through it, shows it and waits until it is active.
     void start();
+    // The order loaders behind the window, as the program wires them: the order number typed
+    // in, the type chosen, and an item chosen in either item list.
+    void wireOrderLoaders();
     // The window's widget of that name (for the size cells: the cell of that index).
     template <class W>
     W* child(const QString& name, int index = -1) const

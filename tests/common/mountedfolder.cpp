@@ -7,9 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,16 +45,6 @@ MountedFolder::~MountedFolder()
         run(QStringLiteral("umount"), {QStringLiteral("-l"), folder_});
 }
 
-namespace {
-
-void tell(const std::string& how)
-{
-    ::testing::Test::RecordProperty("disco", how);
-    std::printf("[ disco    ] %s\n", how.c_str());
-}
-
-}  // namespace
-
 SizedFolder::SizedFolder(const QString& folder, FileSystem& files, int kib) : files_(files)
 {
     mount_ = std::make_unique<MountedFolder>(folder, QStringLiteral("size=%1k").arg(kib));
@@ -67,7 +55,7 @@ SizedFolder::SizedFolder(const QString& folder, FileSystem& files, int kib) : fi
         how_ = "sem tmpfs (" + mount_->reason().toStdString() + "): escrita do FileSystem limitada a " +
                std::to_string(kib) + "k";
     }
-    tell(how_);
+    reportDisk(how_);
 }
 
 SizedFolder::~SizedFolder()
@@ -82,7 +70,7 @@ UnwritableFolder::UnwritableFolder(const QString& folder, FileSystem& files) : f
     if (mount_->ok()) {
         way_ = Way::ReadOnlyMount;
         how_ = "tmpfs somente leitura montado em " + folder.toStdString();
-        tell(how_);
+        reportDisk(how_);
         return;
     }
     const std::string refused = "sem tmpfs (" + mount_->reason().toStdString() + ")";
@@ -95,7 +83,7 @@ UnwritableFolder::UnwritableFolder(const QString& folder, FileSystem& files) : f
         if (fd < 0 && errno == EACCES) {
             way_ = Way::NoWritePermission;
             how_ = refused + ": pasta sem permissão de escrita (0555) em " + folder.toStdString();
-            tell(how_);
+            reportDisk(how_);
             return;
         }
         if (fd >= 0) {
@@ -107,7 +95,7 @@ UnwritableFolder::UnwritableFolder(const QString& folder, FileSystem& files) : f
     way_ = Way::SimulatedReadOnly;
     setWriteFault(files_, TestDisk::WriteFault{0, EROFS, {}});
     how_ = refused + ", e este usuário grava numa pasta 0555: falha simulada na escrita do FileSystem (EROFS)";
-    tell(how_);
+    reportDisk(how_);
 }
 
 UnwritableFolder::~UnwritableFolder()

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -28,8 +27,7 @@ public:
             mounted_ = true;
         else
             why_ = std::strerror(errno);
-        ::testing::Test::RecordProperty("disco", how());
-        std::printf("[ disco    ] %s\n", how().c_str());
+        reportDisk(how());
     }
     ~SmallDisk()
     {

@@ -4,8 +4,11 @@
 
 #include <QtGlobal>
 #include <atomic>
+#include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 // A disk for tests: a save's write that fails, as a disk that fills up would, or stops half-way
 // where the test kills the process; its waits for a busy folder are given when it is made.
@@ -43,3 +46,11 @@ private:
 // Gives the file system a test disk with this fault and the waits its disk had (a copy made before
 // keeps the disk it had). Empty: writes go through.
 void setWriteFault(FileSystem& files, std::optional<TestDisk::WriteFault> fault);
+
+// Records which disk a test ran on, a real small one or the write seam standing in for it, as the
+// test's "disco" property and a line of its output.
+inline void reportDisk(const std::string& how)
+{
+    ::testing::Test::RecordProperty("disco", how);
+    std::printf("[ disco    ] %s\n", how.c_str());
+}

@@ -11,6 +11,11 @@ namespace {
 using oracle::Can;
 using oracle::Tipo;
 
+// The header of a carton order with the department column.
+const QString kDeptHeader = QStringLiteral(
+    "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
+    "DEPARTAMENTO;INICIO PROMOCAO");
+
 TEST(Oracle, EanRulesAsTheOrderFilesUseThem)
 {
     struct Case {
@@ -172,19 +177,16 @@ TEST(Oracle, LinesTheRunLeavesOutAreNamedWithTheirReason)
 // every volume no line holds, is named; a range where nothing can print is refused.
 TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
 {
-    const QString head = QStringLiteral(
-        "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
-        "DEPARTAMENTO;INICIO PROMOCAO");
     const auto line = [](const char* volume, const char* code, const char* department, const char* week) {
         return QStringLiteral("24;01;4601105;FORN;MARROM;BOTA;%1;35 36;2 4;6;%2;CD;%3;2026;DIA DAS MÃES;%4;01/12/2026")
             .arg(QString::fromLatin1(code), QString::fromLatin1(week), QString::fromLatin1(volume),
                  QString::fromLatin1(department));
     };
     const oracle::Model m = oracle::model(
-        Tipo::Corrugado, {QStringLiteral("ORVENNA;PEDIDO 7100001"), head, line("01/04", "7891234600011", "MASCULINO", "33"),
-                          line("3/4", "7891234600035", "FEMININO", "34"), line("4/4", "", "MASCULINO", "33"),
-                          line("5/4", "7891234600059", "MASCULINO", "33"), line("1/3", "7891234600066", "MASCULINO", "33"),
-                          line("3/4", "7891234600073", "MASCULINO", "33")});
+        Tipo::Corrugado, {QStringLiteral("ORVENNA;PEDIDO 7100001"), kDeptHeader,
+                          line("01/04", "7891234600011", "MASCULINO", "33"), line("3/4", "7891234600035", "FEMININO", "34"),
+                          line("4/4", "", "MASCULINO", "33"), line("5/4", "7891234600059", "MASCULINO", "33"),
+                          line("1/3", "7891234600066", "MASCULINO", "33"), line("3/4", "7891234600073", "MASCULINO", "33")});
     ASSERT_EQ(m.cartons.size(), 1);
     const oracle::Carton& c = m.cartons[0];
     EXPECT_EQ(std::tuple(c.hasRange, c.first, c.last, c.refused), std::tuple(true, 1, 4, false));
@@ -204,7 +206,7 @@ TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
 
     // Only volume 2 of 3 is left in the range, and it has no usable code: nothing prints.
     const oracle::Model refused = oracle::model(
-        Tipo::Corrugado, {QStringLiteral("ORVENNA"), head, line("2/3", "78912/34600011", "MASCULINO", "33"),
+        Tipo::Corrugado, {QStringLiteral("ORVENNA"), kDeptHeader, line("2/3", "78912/34600011", "MASCULINO", "33"),
                           line("4/3", "7891234600035", "MASCULINO", "33")});
     ASSERT_EQ(refused.cartons.size(), 1);
     EXPECT_TRUE(refused.cartons[0].refused);
@@ -218,9 +220,6 @@ TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
 // field when its line agrees with the first but for blanks, else its own trimmed.
 TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
 {
-    const QString head = QStringLiteral(
-        "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
-        "DEPARTAMENTO;INICIO PROMOCAO");
     const auto line = [](const char* volume, const char* code, const char* colour, const char* destination) {
         return QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;%3;%4;1;VERAO 2026;MASCULINO;01/12/2026")
             .arg(QString::fromLatin1(colour), QString::fromLatin1(code), QString::fromLatin1(destination),
@@ -228,7 +227,7 @@ TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
     };
     const oracle::Model m = oracle::model(
         Tipo::Corrugado,
-        {QStringLiteral("MERVALK"), head, line("1/3", "7891234600011", "PRETO ", "CD SUL"),
+        {QStringLiteral("MERVALK"), kDeptHeader, line("1/3", "7891234600011", "PRETO ", "CD SUL"),
          line("0/3", "7891234600028", "PRETO", "CD SUL"), line("00/3", "7891234600042", "PRETO", "CD SUL"),
          line("-1/3", "7891234600059", "PRETO", "CD SUL"), line("2/3", "", "PRETO", "CD SUL"),
          line("2/3", "7891234600066", "PRETO", "CD SUL"), line("3/3", "A|B3", "PRETO", "CD NORTE  ")});
@@ -258,7 +257,8 @@ TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
 
     // Nothing can print: the refusal tells of the volume's first line; its second line is named.
     const oracle::Model refused = oracle::model(
-        Tipo::Corrugado, {QStringLiteral("MERVALK"), head, line("1/1", "", "PRETO", "CD"), line("1/1", "7891234600011", "PRETO", "CD")});
+        Tipo::Corrugado,
+        {QStringLiteral("MERVALK"), kDeptHeader, line("1/1", "", "PRETO", "CD"), line("1/1", "7891234600011", "PRETO", "CD")});
     ASSERT_EQ(refused.demands.size(), 2);
     EXPECT_TRUE(refused.cartons[0].refused);
     EXPECT_EQ(std::pair(refused.demands[0].can, refused.demands[0].refused), std::pair(Can::Cannot, true));
@@ -267,7 +267,7 @@ TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
     // No line gives a volume of the count: no range; the refusal tells of the first line alone.
     for (const QStringList& volumes : {QStringList{"7", "A/2", ""}, QStringList{"0/3", "4/3", "1/2"}}) {
         SCOPED_TRACE(volumes.join(u',').toStdString());
-        QStringList file{QStringLiteral("MERVALK"), head};
+        QStringList file{QStringLiteral("MERVALK"), kDeptHeader};
         for (const QString& v : volumes)
             file << line(v.toLatin1().constData(), "7891234600011", "PRETO", "CD");
         const oracle::Model none = oracle::model(Tipo::Corrugado, file);
@@ -388,8 +388,7 @@ TEST(GeneratedOrders, CleanOrdersOfEveryFamilyPassTheCheck)
           "2;CAFÉ;U;CINTO COURO;23;A;789123456780;7001299001;59,90;2;;L1"}},
         {Tipo::Corrugado,
          {"MERVALK;PEDIDO 780001",
-          "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;"
-          "DEPARTAMENTO;INICIO PROMOCAO",
+          kDeptHeader,
           "24;01;4402318;PASSO FIRME LTDA;PRETO;TENIS CASUAL;7891234500014;37 38;2 4;6;32;CD CAJAMAR;1/2;2026;VERAO;"
           "MASCULINO;01/12/2026",
           "24;01;4402318;PASSO FIRME LTDA;PRETO;TENIS CASUAL;7891234500021;37 38;2 4;6;32;CD CAJAMAR;2/2;2026;VERAO;"

@@ -7,16 +7,7 @@
 
 namespace {
 
-const QString kDeptHeader = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
-                                           "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO");
-const QString kHeader14 = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;"
-                                         "SEMANA;DESTINO;VOLUME");
 const QString kNoLine = QStringLiteral("o pedido não tem linha deste volume");
-const QString kNoCode = QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
-const QString kRefused = QStringLiteral(
-    " não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem "
-    "ele não há QRcode. Nenhuma etiqueta foi impressa.");
-const QString kNothing = QStringLiteral("Nenhuma etiqueta foi impressa.");
 const QStringList kCodes{"7891234500014", "7891234500021", "7891234500038"};
 
 // Volume v of three in the department form, with some of its 17 fields changed.

@@ -10,19 +10,10 @@
 
 namespace {
 
-const QString kDeptHeader = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
-                                           "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO");
-const QString kHeader14 = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;TOTAL;"
-                                         "SEMANA;DESTINO;VOLUME");
 const QString kHeader13 = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;PRE PACK;GRADE;QTDE GRADE;TOTAL;"
                                          "SEMANA;DESTINO;VOLUME");
-const QString kNothing = QStringLiteral("Nenhuma etiqueta foi impressa.");
-const QString kRefused = QStringLiteral(
-    " não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem "
-    "ele não há QRcode. Nenhuma etiqueta foi impressa.");
 const QString kOnlyFirst = QStringLiteral("outra linha do mesmo item tem este volume, e só a primeira conta");
 const QString kZero = QStringLiteral("o volume da linha é 0, e os volumes de um corrugado começam em 1");
-const QString kNoCode = QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
 
 // One line of a department order: 17 fields, with its code, its volume and the fields given.
 QString deptLine(const QString& code, const QString& volume, const QMap<int, QString>& changed = {})
@@ -121,8 +112,7 @@ TEST(CartonRareLines, EveryPrintableCharacterStaysInThePackCode)
     QString refusedChars;
     for (const QChar c : printable) {
         const QString code = QStringLiteral("A") + c + QStringLiteral("B3");
-        TestWorkstation tw;
-        MainForm& f = tw.form;
+        MainForm f;
         f.tem_departamento = true;
         f.List1.items = {deptLine(code, "1/1")};
         f.cmb_referencia1.items = {QStringLiteral("4601105 | BOTA | PRETO")};
@@ -193,12 +183,11 @@ TEST(CartonRareLines, AVolumeZeroLineFitsNoVolumeAndIsNamed)
         bool first;  // the odd line comes before the others
         QString reason;
     };
-    const QString notNumber = QStringLiteral("o volume da linha (\"-1/3\") não é um número de volume e o total de volumes");
     const Case cases[] = {
         {"0/3 last", "0/3", false, kZero},
         {"0/3 first", "0/3", true, kZero},
         {"00/3", "00/3", false, kZero},
-        {"-1/3", "-1/3", true, notNumber},
+        {"-1/3", "-1/3", true, notAVolume("-1/3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,14 +246,11 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
         EXPECT_TRUE(d.f.cmb_vol1.items.isEmpty());
         d.run();
         EXPECT_TRUE(d.nothingPrinted());
-        auto notVolume = [](const QString& text) {
-            return QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes").arg(text);
-        };
         EXPECT_EQ(d.tw.messages.texts(),
                   (QStringList{"O volume do corrugado no pedido (\"7\") não indica nenhum volume a imprimir. " + kNothing,
-                               leftOut({"volume 7, código \"7891234600011\": " + notVolume("7"),
-                                        "volume A/2, código \"7891234600028\": " + notVolume("A/2"),
-                                        "volume (em branco), código \"7891234600035\": " + notVolume("")})
+                               leftOut({"volume 7, código \"7891234600011\": " + notAVolume("7"),
+                                        "volume A/2, código \"7891234600028\": " + notAVolume("A/2"),
+                                        "volume (em branco), código \"7891234600035\": " + notAVolume("")})
                                    .front()}));
     }
     // A failed generation prints nothing: the second line of a chosen volume is still named.
@@ -407,22 +393,15 @@ TEST(CartonRareLines, APrintRunLeavesTheWindowAsItIs)
 }
 
 // The processes of this machine, with something done to the window while the generator runs.
-struct GeneratorMeanwhile : Processes {
-    QtProcesses real;
+struct GeneratorMeanwhile : QtProcesses {
     std::function<void()> meanwhile;
-    std::optional<Id> start(const QString& program, const QStringList& arguments, const QString& folder) override
-    {
-        return real.start(program, arguments, folder);
-    }
     Wait wait(Id id, std::chrono::milliseconds timeout) override
     {
-        const Wait w = real.wait(id, timeout);
+        const Wait w = QtProcesses::wait(id, timeout);
         if (meanwhile)
             meanwhile();
         return w;
     }
-    void end(Id id) override { real.end(id); }
-    void sleep(std::chrono::milliseconds pause) override { real.sleep(pause); }
 };
 
 // A run reads the carton's lines once: the request, the pages and the names after the run all

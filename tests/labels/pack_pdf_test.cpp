@@ -26,6 +26,18 @@ struct PackLabelPdf : ::testing::Test {
         station.processes = &processes;
     }
 
+    // The window set for carton orders: this program folder, java, and the PDF file printer chosen.
+    MainForm& cartonWindow()
+    {
+        MainForm& f = ws.form;
+        f.lblpath.caption = ws.folder();
+        f.lbljava.caption = javaFolder();
+        f.lblprinterdefault.caption = printers.current().deviceName();
+        f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
+        f.cmbtipo.text = QStringLiteral("Corrugado");
+        return f;
+    }
+
     TestWorkstation ws;
     QtProcesses processes;
     QtPrinterSystem printers{ws.files};
@@ -117,12 +129,7 @@ TEST_F(PackLabelPdf, EveryCartonOfADepartmentOrderPrintsItsOwnVolumesQr)
                          .arg(c.codes.size());
     ws.write(QStringLiteral("PEDIDO 780010 CORRUGADO.txt"), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 
-    MainForm& f = ws.form;
-    f.lblpath.caption = ws.folder();
-    f.lbljava.caption = javaFolder();
-    f.lblprinterdefault.caption = printers.current().deviceName();
-    f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
-    f.cmbtipo.text = QStringLiteral("Corrugado");
+    MainForm& f = cartonWindow();
     f.txtarquivo.text = QStringLiteral("780010");
     carrega_pedido(program);
     ASSERT_TRUE(ws.messages.shown().empty()) << ws.messages.texts().join(u'\n').toStdString();
@@ -174,12 +181,7 @@ TEST_F(PackLabelPdf, RareCodesPrintWithTheirOwnQrOrAreNamed)
                      .arg(v);
     ws.write(QStringLiteral("PEDIDO 780011 CORRUGADO.txt"), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 
-    MainForm& f = ws.form;
-    f.lblpath.caption = ws.folder();
-    f.lbljava.caption = javaFolder();
-    f.lblprinterdefault.caption = printers.current().deviceName();
-    f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
-    f.cmbtipo.text = QStringLiteral("Corrugado");
+    MainForm& f = cartonWindow();
     f.txtarquivo.text = QStringLiteral("780011");
     carrega_pedido(program);
     ASSERT_EQ(f.cmb_vol2.listCount(), 4);
@@ -211,12 +213,7 @@ TEST_F(PackLabelPdf, CartonsSharingAMasterCodeEachPrintTheirOwnQr)
         {QStringLiteral("PRETO"), {"7891234500014", "7891234500021"}},
         {QStringLiteral("BRANCO"), {"7891234500106", "7891234500113"}},
     };
-    MainForm& f = ws.form;
-    f.lblpath.caption = ws.folder();
-    f.lbljava.caption = javaFolder();
-    f.lblprinterdefault.caption = printers.current().deviceName();
-    f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
-    f.cmbtipo.text = QStringLiteral("Corrugado");
+    MainForm& f = cartonWindow();
 
     for (const bool departamento : {true, false}) {
         SCOPED_TRACE(departamento ? "department column" : "no department column");

@@ -1,7 +1,7 @@
 // The carton's QR images: which volumes must have one, and what a failed or blocked QR step
 // prints and tells.
 #include "platform/filelocks.h"
-#include "tests/labels/print_fixture.h"
+#include "tests/labels/print_command_fixture.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -337,16 +337,15 @@ TEST(PrintCartonQr, AFailedQrStepLetsTmpGoBeforeItsMessage)
 // names the line with its reason.
 TEST(PrintCartonQr, AVolumeTextThatGivesNoVolumeIsTold)
 {
-    const QString notVolume = QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes");
     struct Case {
         const char* volume;
         QString reason;
     };
     const Case cases[] = {
         {"4/2", QStringLiteral("o volume passa do total de volumes")},
-        {"a/b", notVolume.arg("a/b")},
-        {"4", notVolume.arg("4")},
-        {"1/40000", notVolume.arg("1/40000")},
+        {"a/b", notAVolume("a/b")},
+        {"4", notAVolume("4")},
+        {"1/40000", notAVolume("1/40000")},
     };
     for (const Case& c : cases) {
         const char* volume = c.volume;

@@ -37,3 +37,20 @@ inline QString roundsToNoLabel(const QString& typed)
 }
 // kHead and one line per label left out.
 inline QStringList leftOut(const QStringList& lines) { return {kHead + u'\n' + lines.join(u'\n')}; }
+
+// Carton orders: the header with the department column and the 14-field one, what a run that
+// printed nothing ends with, and the reasons a carton's volume is refused or named.
+inline const QString kDeptHeader = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;"
+                                                  "SEMANA;DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO");
+inline const QString kHeader14 = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;PRE PACK;GRADE;QTDE GRADE;"
+                                                "TOTAL;SEMANA;DESTINO;VOLUME");
+inline const QString kNothing = QStringLiteral("Nenhuma etiqueta foi impressa.");
+inline const QString kRefused = QStringLiteral(
+    " não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem "
+    "ele não há QRcode. Nenhuma etiqueta foi impressa.");
+inline const QString kNoCode = QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
+// Why a line whose volume text gives no volume is named.
+inline QString notAVolume(const QString& text)
+{
+    return QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes").arg(text);
+}

@@ -3,7 +3,6 @@
 // one numbered PDF per document and the operator's messages in <folder>.
 #include "labels/product/cmd_printacessorio.h"
 #include "orders/handlers.h"
-#include "platform/codepage.h"
 #include "platform/processes.h"
 #include "platform/qtprinter.h"
 #include "platform/runtimefolder.h"
@@ -134,16 +133,13 @@ struct Printing {
         tw.g.fonte_etiqueta = QStringLiteral("Estrangelo Edessa");
         f.lblprinterdefault.caption = printers.current().deviceName();
         f.CMBPRINTER.text = QtPrinterSystem::kFilePrinterName;
-        for (const CartonOrder& o : cartonOrders()) {
-            QFile file(tw.path(QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(QString::fromLatin1(o.numero))));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(cp1252::encode(
-                    (QStringList{QStringLiteral("MERVALK;PEDIDO %1;LOJA").arg(QString::fromLatin1(o.numero)),
-                                 QString::fromLatin1(o.header)} +
-                     o.lines)
-                        .join(QStringLiteral("\r\n")) +
-                    QStringLiteral("\r\n")));
-        }
+        for (const CartonOrder& o : cartonOrders())
+            tw.write(QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(QString::fromLatin1(o.numero)),
+                     (QStringList{QStringLiteral("MERVALK;PEDIDO %1;LOJA").arg(QString::fromLatin1(o.numero)),
+                                  QString::fromLatin1(o.header)} +
+                      o.lines)
+                             .join(QStringLiteral("\r\n")) +
+                         QStringLiteral("\r\n"));
     }
 
     void keep(const QString& what)

@@ -163,9 +163,11 @@ struct WithAnotherApplication : ProgramWindows {
         ProgramWindows::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(other.start(QPoint(800, 600)));
+        ASSERT_TRUE(other.start(QPoint(800, 600), unmanaged()));
         ASSERT_TRUE(activate(window.get()));
     }
+    // The other application's window is one the manager does not look after.
+    virtual bool unmanaged() const { return false; }
 };
 
 struct BesideAnotherApplication : WithAnotherApplication, ::testing::WithParamInterface<CloseCase> {
@@ -374,16 +376,8 @@ const ElsewhereCase kElsewhereCases[] = {
     {"AWindowNoOneCanNameTookIt", true, OtherApplication::Turn::ItTakesIt},
 };
 
-struct KeyboardElsewhere : ProgramWindows, ::testing::WithParamInterface<ElsewhereCase> {
-    OtherApplication other;
-    void SetUp() override
-    {
-        ProgramWindows::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(other.start(QPoint(800, 600), GetParam().unmanaged));
-        ASSERT_TRUE(activate(window.get()));
-    }
+struct KeyboardElsewhere : WithAnotherApplication, ::testing::WithParamInterface<ElsewhereCase> {
+    bool unmanaged() const override { return GetParam().unmanaged; }
 };
 
 TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)

@@ -576,7 +576,13 @@ QString rare14(const QString& code, const QString& volume)
     return QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;4601105P12;35 36;6 6;12;33;CD SUL;%2").arg(code, volume);
 }
 
-QString rarePage(const QString& volume, const QString& code) { return volume + u' ' + code + QStringLiteral(" QR ") + code; }
+// A carton order of these lines under this header, as the rare cartons' orders are written.
+QString rareOrder(const QString& numero, const char* header, const QStringList& lines)
+{
+    return (QStringList{QStringLiteral("MERVALK;PEDIDO %1;LOJA").arg(numero), QString::fromLatin1(header)} + lines)
+               .join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n");
+}
 
 const QString kNotVolume = QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes");
 
@@ -585,14 +591,14 @@ const RareCase kRare[] = {
      kDeptColumns,
      {rareDept("7891234600011", "1/3"), rareDept("A|B3", "2/3"), rareDept("7891234600035", "3/3")},
      {"1", "2", "3"},
-     {rarePage("1/3", "7891234600011"), rarePage("2/3", "A|B3"), rarePage("3/3", "7891234600035")},
+     {pageOf({{}, "7891234600011", "1/3"}), pageOf({{}, "A|B3", "2/3"}), pageOf({{}, "7891234600035", "3/3"})},
      {}},
     {"AVolumeZeroLine",
      kDeptColumns,
      {rareDept("7891234600011", "1/3"), rareDept("7891234600028", "2/3"), rareDept("7891234600035", "3/3"),
       rareDept("7891234600042", "0/3")},
      {"1", "2", "3"},
-     {rarePage("1/3", "7891234600011"), rarePage("2/3", "7891234600028"), rarePage("3/3", "7891234600035")},
+     {pageOf({{}, "7891234600011", "1/3"}), pageOf({{}, "7891234600028", "2/3"}), pageOf({{}, "7891234600035", "3/3"})},
      {kHead + QStringLiteral("\nvolume 0/3, código \"7891234600042\": o volume da linha é 0, e os volumes de um "
                              "corrugado começam em 1")}},
     {"TwoLinesOfOneVolumeTheFirstWithoutACode",
@@ -622,10 +628,7 @@ struct RareCartons : PrintedOrders, ::testing::WithParamInterface<RareCase> {};
 TEST_P(RareCartons, EachLinePrintsOrIsNamedWithItsOwnVolumeAndCode)
 {
     const RareCase& c = GetParam();
-    t.write(QStringLiteral("PEDIDO 7100005 CORRUGADO.txt"),
-            (QStringList{QStringLiteral("MERVALK;PEDIDO 7100005;LOJA"), QString::fromLatin1(c.header)} + c.lines)
-                    .join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\n"));
+    t.write(QStringLiteral("PEDIDO 7100005 CORRUGADO.txt"), rareOrder(QStringLiteral("7100005"), c.header, c.lines));
     loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100005"));
     if (HasFatalFailure())
         return;
@@ -656,11 +659,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, RareCartons, ::testing::ValuesIn(kRare),
 TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
 {
     t.write(QStringLiteral("PEDIDO 7100009 CORRUGADO.txt"),
-            (QStringList{QStringLiteral("MERVALK;PEDIDO 7100009;LOJA"), QString::fromLatin1(kDeptColumns),
-                         rareDept("7891234600011", "1/2", QStringLiteral("CASA E DECORAÇÃO")),
-                         rareDept("7891234600028", "2/2", QStringLiteral("MASCULINO"))})
-                    .join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\n"));
+            rareOrder(QStringLiteral("7100009"), kDeptColumns,
+                      {rareDept("7891234600011", "1/2", QStringLiteral("CASA E DECORAÇÃO")),
+                       rareDept("7891234600028", "2/2", QStringLiteral("MASCULINO"))}));
     loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100009"));
     if (HasFatalFailure())
         return;
@@ -673,8 +674,8 @@ TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
     ASSERT_EQ(pdf::pageCount(file), 2);
     const std::vector<Line> codes{{QString(), QStringLiteral("7891234600011"), QString()},
                                   {QString(), QStringLiteral("7891234600028"), QString()}};
-    EXPECT_EQ(pageRead(file, 1, codes), rarePage(QStringLiteral("1/2"), QStringLiteral("7891234600011")));
-    EXPECT_EQ(pageRead(file, 2, codes), rarePage(QStringLiteral("2/2"), QStringLiteral("7891234600028")));
+    EXPECT_EQ(pageRead(file, 1, codes), pageOf({{}, QStringLiteral("7891234600011"), QStringLiteral("1/2")}));
+    EXPECT_EQ(pageRead(file, 2, codes), pageOf({{}, QStringLiteral("7891234600028"), QStringLiteral("2/2")}));
     const double X = t.g.margem_pack_x;
     struct Expected {
         int page;
