@@ -72,9 +72,9 @@ QString marginIn(const QString& folder)
     return le_ini(profile, settingsPath(files), QStringLiteral("MargemOcultaZebra"), QStringLiteral("Mx4045"), QString());
 }
 
-// A workstation: the delivered folder, the defaults in etc, an earlier shared folder, and the
+// A machine: the delivered folder, the defaults in etc, an earlier shared folder, and the
 // operator's home where the first start makes the folder.
-struct Workstation {
+struct Machine {
     QTemporaryDir dir;
     QString delivered = dir.filePath(QStringLiteral("usr/share/etiquetas/programa"));
     QString defaults = dir.filePath(QStringLiteral("etc/etiquetas/Pendrova.ini"));
@@ -82,7 +82,7 @@ struct Workstation {
     QString earliest = dir.filePath(QStringLiteral("usr/lib/etiquetas"));
     QString folder = dir.filePath(QStringLiteral("home/ana/.local/share/etiquetas"));
 
-    Workstation()
+    Machine()
     {
         put(delivered + QStringLiteral("/PEDIDO 1400050831 FRENTE.txt"), "demo order");
         put(delivered + QStringLiteral("/mervalk.jpg"), "demo logo 1");
@@ -106,7 +106,7 @@ struct Workstation {
 
 TEST(FirstStartTest, AFreshWorkstationGivesAPrivateFolderFromTheDeliveredOneAndTheDefaults)
 {
-    Workstation w;
+    Machine w;
     const FirstStart s = layOutFirstStart(w.places());
     ASSERT_TRUE(s.made) << s.error.toStdString();
     EXPECT_EQ(modeOf(w.folder), 0700);
@@ -134,7 +134,7 @@ TEST(FirstStartTest, AFreshWorkstationGivesAPrivateFolderFromTheDeliveredOneAndT
 
 TEST(FirstStartTest, TheEarlierSharedFolderGivesItsSettingsLogosPicturesAndOrders)
 {
-    Workstation w;
+    Machine w;
     w.sharedWith("Path=" + QFile::encodeName(w.shared));
     put(w.earliest + QStringLiteral("/PENDROVA.INI"), "[Impressora]\r\nPath=C:\\Etiquetas\r\n");
     const FirstStart s = layOutFirstStart(w.places());
@@ -180,7 +180,7 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         {"Caminho=%1\r\nPath=/srv/pedidos", false},
     };
     for (const Case& c : cases) {
-        Workstation w;
+        Machine w;
         QDir().mkpath(w.shared + QStringLiteral("/pedidos"));
         QDir().mkpath(w.shared + QStringLiteral("-outra"));
         QString line = QString::fromLatin1(c.line);
@@ -218,7 +218,7 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
 // end a read. None is read through, each is named, and the start goes on.
 TEST(FirstStartTest, NothingInTheSharedFolderIsReadThroughALink)
 {
-    Workstation w;
+    Machine w;
     const QString secret = w.dir.filePath(QStringLiteral("home/ana/segredo"));
     put(secret, "ana's own private text");
     const QString secretFolder = w.dir.filePath(QStringLiteral("home/ana/fotos"));
@@ -235,7 +235,7 @@ TEST(FirstStartTest, NothingInTheSharedFolderIsReadThroughALink)
     ASSERT_TRUE(QFile::link(secretFolder, other + "/imagens"));
     ASSERT_TRUE(QFile::link(secret, other + "/Pendrova.ini"));
 
-    for (const QString& from : {w.shared, other}) {
+    for (const QString& from : QStringList{w.shared, other}) {
         QDir(w.folder).removeRecursively();
         ProgramPlaces places = w.places();
         places.earlier = {from};
@@ -262,7 +262,7 @@ TEST(FirstStartTest, NothingInTheSharedFolderIsReadThroughALink)
 
 TEST(FirstStartTest, AFolderThatCannotBeMadeIsSaid)
 {
-    Workstation w;
+    Machine w;
     put(w.dir.filePath(QStringLiteral("home/ana/.local")), "a file where a folder should be");
     const FirstStart s = layOutFirstStart(w.places());
     EXPECT_FALSE(s.made);
