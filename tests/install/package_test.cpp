@@ -105,10 +105,21 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
         EXPECT_FALSE(text.isEmpty()) << guide << " is not in " << doc.toStdString();
         EXPECT_TRUE(output.simplified().contains(QStringLiteral("/usr/share/doc/etiquetas/") + QLatin1String(guide)))
             << "the manual page does not name " << guide << ": " << output.toStdString();
-        const QRegularExpression picture(QStringLiteral("\\]\\((images/[^)]+)\\)"));
-        for (auto m = picture.globalMatch(text); m.hasNext();) {
+    }
+    // Read on a workstation, the installed guides link and show only what is installed beside
+    // them, and speak of no folder of the source.
+    for (const QString& guide : QDir(doc).entryList({QStringLiteral("*.md")}, QDir::Files)) {
+        const QString text = readText(doc + guide);
+        const QRegularExpression link(QStringLiteral("\\]\\(([^)#\\s]+)[^)]*\\)"));
+        for (auto m = link.globalMatch(text); m.hasNext();) {
             const QString named = m.next().captured(1);
-            EXPECT_TRUE(QFileInfo(doc + named).isFile()) << guide << " shows " << named.toStdString() << ", not installed";
+            if (named.contains(QStringLiteral("://")))
+                continue;
+            EXPECT_TRUE(QFileInfo::exists(doc + named)) << guide.toStdString() << " links to " << named.toStdString()
+                                                        << ", which is not installed";
+        }
+        if (guide != QStringLiteral("installation.md")) {  // which tells how to install from the source too
+            EXPECT_FALSE(text.contains(QStringLiteral("build/programa"))) << guide.toStdString();
         }
     }
 
