@@ -34,8 +34,7 @@ install -m 0755 "$HERE/launcher.sh" "$root/usr/bin/etiquetas"
 # The workstation's settings are the administrator's, a conffile: the template's, with no orders
 # folder named, which each operator's first start reads as the operator's own folder.
 mkdir -p "$root/etc/etiquetas"
-sed 's/^Path=[^\r]*/Path=/' "$root/usr/share/etiquetas/programa/Pendrova.ini" >"$root/etc/etiquetas/Pendrova.ini"
-rm "$root/usr/share/etiquetas/programa/Pendrova.ini"
+mv "$root/usr/share/etiquetas/programa/Pendrova.ini" "$root/etc/etiquetas/Pendrova.ini"
 
 doc=$root/usr/share/doc/etiquetas
 mkdir -p "$doc"
