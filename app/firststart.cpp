@@ -135,9 +135,10 @@ bool sameFolder(const QString& a, const QString& b)
 
 // The orders folder ("Path") as the program reads it in the new folder: when it names an earlier
 // shared folder in whatever spelling the program takes for it (letter case, blanks, quotes,
-// separators, links), or is empty, it becomes the operator's folder. Whether it named the
-// earlier folder that gave the settings.
-bool pointOrdersHere(FirstStart& r, const QStringList& earlier)
+// separators, links), or is empty, it becomes the operator's folder. Whether the orders were read
+// in the earlier folder that gave the settings: named there, or not named at all, which meant
+// the program folder there.
+bool pointOrdersHere(FirstStart& r, const QStringList& earlier, bool settingsFromEarlier)
 {
     const FileSystem files(r.folder);
     const ProfileFile profile(files);
@@ -154,7 +155,7 @@ bool pointOrdersHere(FirstStart& r, const QStringList& earlier)
         return false;
     const WriteResult written = profile.write(settings, qs(ini::kImpressora), qs(ini::kPath), r.folder);
     if (!named)
-        return false;
+        return settingsFromEarlier;
     if (written)
         r.ordersWere = path;
     else
@@ -199,10 +200,12 @@ FirstStart layOutFirstStart(const ProgramPlaces& places)
 
     // From the earlier shared folder: settings and margins, logos, pictures.
     std::optional<UnlinkedFolder> earlier;
+    bool settingsTaken = false;
     if (const QString* folder = earlierWithSettings(places.earlier)) {
         r.from = *folder;
         earlier.emplace(*folder);
-        if (layout.copy(*earlier, earlier->named(kSettings), r.folder, kSettings))
+        settingsTaken = layout.copy(*earlier, earlier->named(kSettings), r.folder, kSettings);
+        if (settingsTaken)
             r.taken << kSettings + QStringLiteral(" (configurações e margens)");
         for (const QString& logo : kLogos) {
             const QString name = earlier->named(logo);
@@ -218,7 +221,7 @@ FirstStart layOutFirstStart(const ProgramPlaces& places)
             r.defaults = places.defaults;
     }
     // The orders come along when the settings read them in the earlier folder.
-    if (pointOrdersHere(r, places.earlier) && earlier) {
+    if (pointOrdersHere(r, places.earlier, settingsTaken) && earlier) {
         int orders = 0;
         for (const QString& name : earlier->names())
             if (isOrderFile(name) && earlier->kindOf(name) != UnlinkedFolder::Kind::Folder &&
@@ -232,7 +235,7 @@ FirstStart layOutFirstStart(const ProgramPlaces& places)
         if (delivered.isOpen()) {
             copyMissing(layout, delivered, r.folder);
             // A template that gave the settings named no orders folder either.
-            pointOrdersHere(r, places.earlier);
+            pointOrdersHere(r, places.earlier, false);
         }
     }
     return r;

@@ -163,6 +163,8 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         bool rewritten;
     };
     const Case cases[] = {
+        // None named: the program read its orders in its own folder, the earlier one.
+        {"Path=", true},
         {"Path=%1", true},
         {"Path=%1/", true},
         {"Path=%1//", true},
@@ -199,7 +201,7 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         ASSERT_TRUE(s.made) << c.line;
         if (c.rewritten) {
             EXPECT_EQ(ordersFolderIn(w.folder), w.folder) << line.toStdString();
-            EXPECT_FALSE(s.ordersWere.isEmpty()) << line.toStdString();
+            EXPECT_EQ(s.ordersWere.isEmpty(), line == QStringLiteral("Path=")) << line.toStdString();
             EXPECT_EQ(bytesOf(w.folder + "/PEDIDO 1300000001 FRENTE.txt"), "their order") << line.toStdString();
         } else {
             const FileSystem files(w.shared);
