@@ -179,9 +179,38 @@ plant() {
       ln -s "$file" "$folder/PENDROVA.INI" && ln -s "$target" "$folder/Impressos"' sh "$1" "$target" "$work/target-file" ||
     fail "an operator could not plant links in $1"
 }
+# The orders folder as an operator may have spelled it, which the program reads as that folder.
+as_operator sed -i "s|^Path=.*\r\$|path = \"$shared//\"\r|" "$shared/Pendrova.ini" || fail "an operator could not write the settings"
 plant "$shared"
 upgrade_over_links "$shared"
 grep -q $'^Mx4045=3,5\r$' "$shared/Pendrova.ini" || fail "the operators' settings changed"
+
+# An operator's first start with the package's command (the places it names taken within the
+# test's root), as another user than the one who planted the links: the settings with their
+# margins come into the operator's own private folder, naming it as the orders folder, and
+# nothing a link leads to is read.
+home=$work/home
+folder=$home/.local/share/etiquetas
+mkdir "$home"
+chown 65534:65534 "$home"
+sed 's#\([ \t]\)/#\1'"$root"'/#g' "$root/usr/bin/etiquetas" >"$work/launcher"
+setpriv --reuid=65534 --regid=65534 --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+  CUPS_SERVER="$work/no-cupsd.sock" sh "$work/launcher" >"$work/first-start.log" 2>&1 &
+pid=$!
+for _ in $(seq 300); do
+  ! grep -qis "^Path=$folder"$'\r$' "$folder/Pendrova.ini" || break
+  sleep 0.1
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+grep -qi "^Path=$folder"$'\r$' "$folder/Pendrova.ini" ||
+  fail "the first start did not name the operator's folder as the orders folder: $(cat -A "$folder/Pendrova.ini" 2>&1; cat "$work/first-start.log")"
+grep -q $'^Mx4045=3,5\r$' "$folder/Pendrova.ini" || fail "the calibrated margins did not carry over: $(cat -A "$folder/Pendrova.ini")"
+[ "$(stat -c '%u %a' "$folder")" = "65534 700" ] || fail "the operator's folder is $(stat -c '%u %a' "$folder")"
+! grep -rqs -e 'the only line' -e 'root:x:0:0' "$folder" || fail "the first start read through a link: $(grep -rl -e 'the only line' -e 'root:x:0:0' "$folder")"
+[ ! -L "$folder/mervalk.jpg" ] && cmp -s "$folder/mervalk.jpg" "$root/usr/share/etiquetas/programa/mervalk.jpg" ||
+  fail "the planted logo was not replaced by the delivered one"
+check_targets "the first start"
 dpkg_ -P etiquetas
 check_targets "the purge"
 [ ! -e "$shared" ] || fail "the shared folder is still there after a purge"
