@@ -8,7 +8,8 @@
 # (/var/lib/etiquetas, and before it /usr/lib/etiquetas beside the executable), are installed;
 # an operator plants links there under every name the scripts of those packages touched,
 # pointing at a folder and a file of root's; upgrading to this package, twice, changes nothing
-# outside the old folder, nothing inside it, and takes the folder itself back to root.
+# outside the old folder, nothing inside it, and takes the folder itself back to root; an
+# operator's first start then takes the shared settings, and nothing a link leads to.
 set -euo pipefail
 CMAKE=$1
 BUILD=$2
