@@ -2,24 +2,44 @@
 // every time: the manager is stopped while a box or the folder browser is up, the box closes and
 // keys are pressed while it hears nothing, and then it is let go. The keys go where the operator
 // meant them, and once the manager has caught up the keyboard is on the control it left.
+#include "platform/x11.h"
 #include "tests/x11/markerkey.h"
 #include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 #include "tests/x11/xsession.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_atom_t a = XCB_ATOM_NONE;
+    if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr)) {
+        a = reply->atom;
+        std::free(reply);
+    }
+    return a;
+}
 
 // Runs once inside the modal loop of the first box or browser the manager has made active: it
 // holds the thread until it closes, so what the operator does there happens from within.
@@ -206,6 +226,83 @@ TEST_P(ABoxClosed, DigitsAfterItLandInTheFieldItLeft)
 INSTANTIATE_TEST_SUITE_P(ManagerStopped, ABoxClosed, ::testing::ValuesIn(kBoxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+// The requests to make a window active that clients send the manager, as a client that listens
+// on the root window beside it hears them.
+class ActivationRequests {
+public:
+    ActivationRequests() : c_(xcb_connect(nullptr, nullptr))
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        active_ = atom(c_, "_NET_ACTIVE_WINDOW");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~ActivationRequests() { xcb_disconnect(c_); }
+    // The time of each request for w heard so far.
+    QList<quint32> timesFor(quint64 w)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == active_ && m->format == 32)
+                heard_.append({m->window, m->data.data32[1]});
+            std::free(e);
+        }
+        QList<quint32> times;
+        for (const auto& [window, time] : heard_)
+            if (window == w)
+                times << time;
+        return times;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t root_ = 0;
+    xcb_atom_t active_ = XCB_ATOM_NONE;
+    QList<std::pair<xcb_window_t, quint32>> heard_;
+};
+
+// The times of the keys this process has read, pressed and let go, in order.
+struct KeyTimes : QAbstractNativeEventFilter {
+    QList<quint32> pressed, all;
+    KeyTimes() { qApp->installNativeEventFilter(this); }
+    ~KeyTimes() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_key_press_event_t*>(message);
+        const int kind = e->response_type & 0x7f;
+        if (type == "xcb_generic_event_t" && (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE)) {
+            all << e->time;
+            if (kind == XCB_KEY_PRESS)
+                pressed << e->time;
+        }
+        return false;
+    }
+};
+
+// The box's hand-back asks the manager to make the main window active stamped with the
+// operator's last input to the program, the Enter that closed the box, as its direct request is.
+TEST_F(BoxOverTheMainWindow, TheManagerIsAskedWithTheStampOfTheKeyThatClosedTheBox)
+{
+    auto* pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
+    focusOn(pedido);
+    typeText(QStringLiteral("999999"));
+    ActivationRequests requests;
+    KeyTimes keys;
+    closeTheBox(BoxClosing::Enter);
+    if (HasFatalFailure())
+        return;
+    QList<quint32> times;
+    EXPECT_TRUE(waitFor([&] { return !(times = requests.timesFor(xid(window.get()))).isEmpty(); }))
+        << "no request to make the main window active";
+    ASSERT_FALSE(keys.pressed.isEmpty());
+    for (const quint32 t : times) {
+        // The Enter's press, or its release if that was read before the box had gone.
+        EXPECT_TRUE(t == keys.pressed.last() || (keys.all.contains(t) && x11::isLater(t, keys.pressed.last())))
+            << "stamped " << t << ", the Enter was pressed at " << keys.pressed.last();
+    }
+}
+
 // The box over the main window with the margin dialog open beside it, used just before the main
 // window; closed with Enter while the manager is stopped.
 struct BesideAMarginDialog : BoxOverTheMainWindow {
@@ -267,6 +364,46 @@ TEST_F(BesideAMarginDialog, AltTabToAnotherOfOurWindowsRightAfterTheCloseIsLeftA
     xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
              QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
     ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
+        << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
+    EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
+        << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
+    ASSERT_TRUE(settleInput());
+    EXPECT_EQ(QApplication::activeWindow(), margin.data());
+}
+
+// The same Alt+Tab, with the program reading nothing from before it until the manager has moved
+// the keyboard to the margin dialog, and then handed the manager's report of the move before it
+// has read the Alt that came first: the program, which learns from the server that the keyboard
+// has gone to the margin dialog, waits until Qt has read the move too, by which time it has read
+// the Alt, and leaves the margin dialog be.
+TEST_F(BesideAMarginDialog, AltTabReadAfterTheManagersReportOfItIsLeftAlone)
+{
+    closeTheBox(BoxClosing::Enter);
+    if (HasFatalFailure())
+        return;
+    // From here the test holds the thread: no event is read until the manager has moved.
+    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
+             QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
+    ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    const auto marginX = static_cast<x11::Window>(xid(margin));
+    QElapsedTimer clock;
+    clock.start();
+    while (!(x11::inputFocus() == marginX && x11::activeWindow() == marginX) && clock.elapsed() < 15000)
+        QThread::msleep(20);
+    ASSERT_EQ(x11::activeWindow(), marginX) << "the manager did not take Alt+Tab";
+    // The manager's report of its new active window, handed to the program's filters ahead of
+    // what it has yet to read, and the program's look that it calls for, run alone.
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_property_notify_event_t report{};
+    report.response_type = XCB_PROPERTY_NOTIFY;
+    report.window = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    report.atom = atom(c, "_NET_ACTIVE_WINDOW");
+    report.state = XCB_PROPERTY_NEW_VALUE;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &report, &result);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
     ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
         << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
     EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
