@@ -60,9 +60,10 @@ const CartonLayout* layoutDoItem(const QStringList& c, const QString& item, bool
 
 QString chosen(const MainForm& f)
 {
-    return chosenItem(f.cmb_referencia1, f.List1.items, [&f](const QStringList& c) {
-        return cartonLayoutOf(static_cast<int>(c.size()), f.tem_departamento)
-                   ? std::optional<LineItem>({corrugadoKey(c, f.tem_departamento), corrugadoItem(c, f.tem_departamento)})
+    const bool dep = f.tem_departamento;
+    return chosenItem(f.cmb_referencia1, f.List1.items, [dep](const QStringList& c) {
+        return cartonLayoutOf(static_cast<int>(c.size()), dep)
+                   ? std::optional<LineItem>({corrugadoKey(c, dep), corrugadoItem(c, dep)})
                    : std::nullopt;
     });
 }

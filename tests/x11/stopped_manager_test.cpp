@@ -34,7 +34,8 @@ namespace {
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     xcb_atom_t a = XCB_ATOM_NONE;
-    if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr)) {
+    const auto length = static_cast<uint16_t>(std::strlen(name));
+    if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, length, name), nullptr)) {
         a = reply->atom;
         std::free(reply);
     }
