@@ -330,6 +330,24 @@ struct BesideAMarginDialog : BoxOverTheMainWindow {
     // The windows of the program that had the keyboard one after the other, for the messages.
     QStringList had;
     QString history() const { return QStringLiteral("; had it: ") + had.join(QStringLiteral(", ")); }
+    // Alt+Tab, typed while the manager is stopped, and then the manager let go.
+    void altTab()
+    {
+        // Alt let go while Tab is held: the manager, which took Tab, gets the release too.
+        xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
+                 QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
+        ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    }
+    // The margin dialog has the keyboard, and the main window does not take it back.
+    void expectTheMarginDialogKeepsIt()
+    {
+        ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
+            << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
+        EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
+            << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
+        ASSERT_TRUE(settleInput());
+        EXPECT_EQ(QApplication::activeWindow(), margin.data());
+    }
 };
 
 // As the manager catches up after the close, it hands the keyboard to the margin dialog, another
@@ -361,16 +379,9 @@ TEST_F(BesideAMarginDialog, AltTabToAnotherOfOurWindowsRightAfterTheCloseIsLeftA
     closeTheBox(BoxClosing::Enter);
     if (HasFatalFailure())
         return;
-    // Alt let go while Tab is held: the manager, which took Tab, gets the release too.
-    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
-             QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
-    ASSERT_TRUE(XSession::running()->resumeWindowManager());
-    ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
-        << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
-    EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
-        << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
-    ASSERT_TRUE(settleInput());
-    EXPECT_EQ(QApplication::activeWindow(), margin.data());
+    altTab();
+    if (!HasFatalFailure())
+        expectTheMarginDialogKeepsIt();
 }
 
 // The same Alt+Tab, with the program reading nothing from before it until the manager has moved
@@ -384,9 +395,9 @@ TEST_F(BesideAMarginDialog, AltTabReadAfterTheManagersReportOfItIsLeftAlone)
     if (HasFatalFailure())
         return;
     // From here the test holds the thread: no event is read until the manager has moved.
-    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
-             QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
-    ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    altTab();
+    if (HasFatalFailure())
+        return;
     const auto marginX = static_cast<x11::Window>(xid(margin));
     QElapsedTimer clock;
     clock.start();
@@ -404,13 +415,7 @@ TEST_F(BesideAMarginDialog, AltTabReadAfterTheManagersReportOfItIsLeftAlone)
     qintptr result = 0;
     QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &report, &result);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-
-    ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
-        << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
-    EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
-        << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
-    ASSERT_TRUE(settleInput());
-    EXPECT_EQ(QApplication::activeWindow(), margin.data());
+    expectTheMarginDialogKeepsIt();
 }
 
 }  // namespace
