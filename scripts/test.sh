@@ -29,24 +29,38 @@ gtest_counts() {
   echo "$ok $((run - ok - skipped)) $skipped"
 }
 
-# The reason a skipped test gave, from its output on standard input: what GoogleTest printed
-# under "Skipped" (GTEST_SKIP() << reason), or else the last line the test wrote (a shell test
-# says why before it exits with 77).
+# The reason a skipped test gave, from its output lines buf[1..n]: what GoogleTest printed under
+# "Skipped" (GTEST_SKIP() << reason); else, as a shell test says why before it exits with 77,
+# what it wrote from its last line that begins with "skipped" on, or its last line.
 skip_reason_awk='
-function reason(n,    i, j, out, last) {
+function joined(from, to,    i, out, line) {
+  out = ""
+  for (i = from; i <= to; i++)
+    if (buf[i] ~ /[^[:space:]]/) {
+      line = buf[i]
+      sub(/^[[:space:]]+/, "", line)
+      out = out (out == "" ? "" : " ") line
+    }
+  return out
+}
+function reason(n,    i, j, start, out) {
   for (i = 1; i <= n; i++)
     if (buf[i] ~ /: Skipped$/) {
-      out = ""
       for (j = i + 1; j <= n && buf[j] != "" && buf[j] !~ /^\[  SKIPPED \]/; j++)
-        out = out (out == "" ? "" : " ") buf[j]
+        ;
+      out = joined(i + 1, j - 1)
       return out == "" ? "(no reason given)" : out
     }
-  last = ""
+  start = 0
   for (i = 1; i <= n; i++)
-    if (buf[i] ~ /[^[:space:]]/)
-      last = buf[i]
-  sub(/^[[:space:]]+/, "", last)
-  return last == "" ? "(no reason given)" : last
+    if (tolower(buf[i]) ~ /^[[:space:]]*skipped/)
+      start = i
+  if (start == 0)
+    for (i = 1; i <= n; i++)
+      if (buf[i] ~ /[^[:space:]]/)
+        start = i
+  out = start ? joined(start, n) : ""
+  return out == "" ? "(no reason given)" : out
 }'
 
 # Each test ctest skipped, "  name: reason", in the order ctest lists them; their output comes

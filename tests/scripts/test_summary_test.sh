@@ -19,8 +19,8 @@ chmod +x "$work/bin/dpkg-query" "$work/bin/cmake"
 fail() { echo "FAILED: $*"; echo "--- output"; cat "$work/out"; exit 1; }
 
 # The small project: $1 passing tests, $2 skipped, $3 failing. The skipped ones say why: the odd
-# ones as a shell test does, a line before exit 77; the even ones as GoogleTest does, a message
-# under "Skipped", and ctest knows them by "[  SKIPPED ]".
+# ones as a shell test does, lines from "skipped:" on before exit 77; the even ones as GoogleTest
+# does, a message under "Skipped", and ctest knows them by "[  SKIPPED ]".
 project() {
   {
     echo 'cmake_minimum_required(VERSION 3.20)'
@@ -29,7 +29,7 @@ project() {
     for i in $(seq "$1"); do echo "add_test(NAME pass$i COMMAND true)"; done
     for i in $(seq "$2"); do
       if [ $((i % 2)) -eq 1 ]; then
-        echo "add_test(NAME skip$i COMMAND sh -c \"echo starting; echo 'skipped: no root for $i'; exit 77\")"
+        echo "add_test(NAME skip$i COMMAND sh -c \"echo starting; echo 'skipped: no root'; echo 'for $i'; exit 77\")"
         echo "set_tests_properties(skip$i PROPERTIES SKIP_RETURN_CODE 77)"
       else
         echo "add_test(NAME Suite.Skip$i COMMAND printf \"%s\\\\n\" \"[ RUN      ] Suite.Skip$i\" \"x_test.cpp:9: Skipped\"" \
