@@ -83,8 +83,12 @@ ctest_skips() {
     output { buf[++n] = $0 }
     END {
       count = split(ENVIRON["SKIPPED_NAMES"], names, "\n")
-      for (i = 1; i <= count; i++)
-        print "  " names[i] ": " (names[i] in reasons ? reasons[names[i]] : "(its output is not in ctest'"'"'s log)")
+      for (i = 1; i <= count; i++) {
+        # A case of a parameterised GoogleTest is listed with its parameter after "  # ".
+        shown = names[i]
+        sub(/  # GetParam\(\) = .*$/, "", shown)
+        print "  " shown ": " (names[i] in reasons ? reasons[names[i]] : "(its output is not in ctest'"'"'s log)")
+      }
     }
   ' "$testlog"
 }

@@ -32,9 +32,12 @@ project() {
         echo "add_test(NAME skip$i COMMAND sh -c \"echo starting; echo 'skipped: no root'; echo 'for $i'; exit 77\")"
         echo "set_tests_properties(skip$i PROPERTIES SKIP_RETURN_CODE 77)"
       else
-        echo "add_test(NAME Suite.Skip$i COMMAND printf \"%s\\\\n\" \"[ RUN      ] Suite.Skip$i\" \"x_test.cpp:9: Skipped\"" \
-          "\"no printer for $i,\" \"nor a display\" \"\" \"[  SKIPPED ] Suite.Skip$i (0 ms)\")"
-        echo "set_tests_properties(Suite.Skip$i PROPERTIES SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\]\")"
+        # Named as ctest names a case of a parameterised test.
+        name="Cases/Suite.Skip/$i  # GetParam() = $i"
+        echo "add_test(NAME \"$name\" COMMAND printf \"%s\\\\n\" \"[ RUN      ] Cases/Suite.Skip/$i\"" \
+          "\"x_test.cpp:9: Skipped\" \"no printer for $i,\" \"nor a display\" \"\"" \
+          "\"[  SKIPPED ] Cases/Suite.Skip/$i (0 ms)\")"
+        echo "set_tests_properties(\"$name\" PROPERTIES SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\]\")"
       fi
     done
     for i in $(seq "$3"); do echo "add_test(NAME fail$i COMMAND false)"; done
@@ -82,7 +85,7 @@ check "both passes pass" 0 \
 # Before them, each skipped test with the reason it gave.
 [ "$(tail -n 6 "$work/out" | head -n 4)" = "Skipped, with the reason each gave:
   skip1: skipped: no root for 1
-  Suite.Skip2: no printer for 2, nor a display
+  Cases/Suite.Skip/2: no printer for 2, nor a display
   Runs.Case3 (AddressSanitizer): no queue for case 3" ] || fail "the skipped tests are not named with their reasons"
 # The second pass is announced before its build, and after the first pass's closing lines.
 announce=$(grep -n '^Second pass: the print-run tests again, built with AddressSanitizer' "$work/out" | cut -d: -f1 || true)
