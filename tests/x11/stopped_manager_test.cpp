@@ -8,12 +8,10 @@
 #include "tests/x11/xinput.h"
 #include "tests/x11/xsession.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -384,37 +382,51 @@ TEST_F(BesideAMarginDialog, AltTabToAnotherOfOurWindowsRightAfterTheCloseIsLeftA
         expectTheMarginDialogKeepsIt();
 }
 
-// The same Alt+Tab, with the program reading nothing from before it until the manager has moved
-// the keyboard to the margin dialog, and then handed the manager's report of the move before it
-// has read the Alt that came first: the program, which learns from the server that the keyboard
-// has gone to the margin dialog, waits until Qt has read the move too, by which time it has read
-// the Alt, and leaves the margin dialog be.
-TEST_F(BesideAMarginDialog, AltTabReadAfterTheManagersReportOfItIsLeftAlone)
+// Runs once when the object is hidden, from within whatever hides it.
+class WhenHidden : public QObject {
+public:
+    WhenHidden(QObject* target, std::function<void()> step) : step_(std::move(step)) { target->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && step_)
+            std::exchange(step_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
+
+// The same Alt+Tab, typed as the box leaves the screen, the program having asked for the keyboard
+// back: the test holds the program's thread there until the manager, let go, has moved the
+// keyboard to the margin dialog, so the program reads the move only after it has happened, with
+// the Alt that came before it. Qt hands the program the keyboard's move to the main window (its
+// own request) first, and the program, which then finds the keyboard with the margin dialog,
+// waits until Qt has read that move too, by which time it knows of the Alt, and leaves the margin
+// dialog be.
+TEST_F(BesideAMarginDialog, AltTabTypedAsTheBoxLeavesIsLeftAlone)
 {
-    closeTheBox(BoxClosing::Enter);
-    if (HasFatalFailure())
-        return;
-    // From here the test holds the thread: no event is read until the manager has moved.
-    altTab();
-    if (HasFatalFailure())
-        return;
-    const auto marginX = static_cast<x11::Window>(xid(margin));
-    QElapsedTimer clock;
-    clock.start();
-    while (!(x11::inputFocus() == marginX && x11::activeWindow() == marginX) && clock.elapsed() < 15000)
-        QThread::msleep(20);
-    ASSERT_EQ(x11::activeWindow(), marginX) << "the manager did not take Alt+Tab";
-    // The manager's report of its new active window, handed to the program's filters ahead of
-    // what it has yet to read, and the program's look that it calls for, run alone.
-    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    xcb_property_notify_event_t report{};
-    report.response_type = XCB_PROPERTY_NOTIFY;
-    report.window = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    report.atom = atom(c, "_NET_ACTIVE_WINDOW");
-    report.state = XCB_PROPERTY_NEW_VALUE;
-    qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &report, &result);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    std::unique_ptr<WhenHidden> hidden;
+    bool moved = false;
+    WhenUp up([&](QWidget* box) {
+        hidden = std::make_unique<WhenHidden>(box, [&] {
+            altTab();
+            const auto marginX = static_cast<x11::Window>(xid(margin));
+            QElapsedTimer clock;
+            clock.start();
+            while (!moved && clock.elapsed() < 15000) {
+                moved = x11::inputFocus() == marginX && x11::activeWindow() == marginX;
+                QThread::msleep(20);
+            }
+        });
+        ASSERT_TRUE(XSession::running()->pauseWindowManager());
+        key(QStringLiteral("Return"));
+    });
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return up.ran && !QApplication::activeModalWidget(); }, 15000));
+    ASSERT_TRUE(moved) << "the manager did not take Alt+Tab";
     expectTheMarginDialogKeepsIt();
 }
 
