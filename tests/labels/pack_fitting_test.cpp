@@ -1,6 +1,7 @@
 #include "labels/pack/ajusta_fonte.h"
 #include "tests/labels/pack_layout_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -33,28 +34,31 @@ TEST(AjustaFonte, FirstTestIsInclusiveAndTheStrictStopTakesOneStepMore)
     }
 }
 
-// A field that never fits shrinks only as far as its own step bound allows.
+// A field too wide at every size its own rule tries shrinks only as far as that rule's step bound
+// allows: the next size asked is no smaller. The label's rule then takes it on, here setting it
+// on two lines (its halves fit).
 TEST(PackLabel, FittedFieldsStopAtTheirStepBounds)
 {
     struct {
         const char* name;
         void (*set)(MainForm&, const QString&);
         const char* text;
-        double y;
         double size;
+        QStringList halves;
     } const cases[] = {
-        {"campaign: 42 steps of 0.2", [](MainForm& f, const QString& t) { f.txtcampanha.text = t; }, "PROMOCAO", 28,
-         24 - 42 * 0.2},
+        {"campaign: 42 steps of 0.2", [](MainForm& f, const QString& t) { f.txtcampanha.text = t; }, "PROMOCAO",
+         24 - 42 * 0.2, {"PROM", "OCAO"}},
         {"supplier: 65 steps of 0.2", [](MainForm& f, const QString& t) { f.txtfornecedor1.text = t; }, "FORNECEDOR",
-         53.5, 18 - 65 * 0.2},
+         18 - 65 * 0.2, {"FORNE", "CEDOR"}},
         {"description: 61 steps of 0.2", [](MainForm& f, const QString& t) { f.txtdescricao1.text = t; }, "DESCRICAO",
-         87.8, 17 - 61 * 0.2},
-        {"total: 61 steps of 0.3", [](MainForm& f, const QString& t) { f.txttotgrade.text = t; }, "1000", 117.4,
-         44 - 61 * 0.3},
+         17 - 61 * 0.2, {"DESC", "RICAO"}},
+        {"total: 61 steps of 0.3", [](MainForm& f, const QString& t) { f.txttotgrade.text = t; }, "1000",
+         44 - 61 * 0.3, {"10", "00"}},
         // These would pass zero within their bound: the last size above zero stays.
-        {"grid line", [](MainForm& f, const QString& t) { f.txtgrade1.text = t; }, "34 35 36", 98, 17.5 - 58 * 0.3},
-        {"volume text", [](MainForm& f, const QString&) { f.lblmax.caption = QStringLiteral("1"); }, "Volume: 1/1", 133,
-         16 - 53 * 0.3},
+        {"grid line", [](MainForm& f, const QString& t) { f.txtgrade1.text = t; }, "34 35 36", 17.5 - 58 * 0.3,
+         {"34 35", "36"}},
+        {"volume text", [](MainForm& f, const QString&) { f.lblmax.caption = QStringLiteral("1"); }, "Volume: 1/1",
+         16 - 53 * 0.3, {"Volume:", "1/1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,12 +66,25 @@ TEST(PackLabel, FittedFieldsStopAtTheirStepBounds)
         pl.volumes(1, 1);
         c.set(pl.ws.form, QString::fromLatin1(c.text));
         pl.printer().setTextWidth(QString::fromLatin1(c.text), 1000);
+        std::vector<double> asked;
+        pl.printer().setFontRealiser([&](double points) {
+            asked.push_back(points);
+            return points;
+        });
         const auto pages = pl.print(1, 1);
         ASSERT_EQ(pages.size(), 1u);
-        const auto* op = pages[0].findText(QString::fromLatin1(c.text));
-        ASSERT_NE(op, nullptr);
-        EXPECT_NEAR(op->y, c.y, kEps);
-        EXPECT_NEAR(op->font.size, c.size, kEps);
+        const auto bound =
+            std::find_if(asked.begin(), asked.end(), [&](double s) { return std::abs(s - c.size) < kEps; });
+        ASSERT_NE(bound, asked.end());
+        ASSERT_NE(bound + 1, asked.end());
+        EXPECT_GE(*(bound + 1), c.size - kEps) << "the rule went past its bound";
+        EXPECT_EQ(pages[0].findText(QString::fromLatin1(c.text)), nullptr);
+        const auto* upper = pages[0].findText(c.halves[0]);
+        const auto* lower = pages[0].findText(c.halves[1]);
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        EXPECT_GE(upper->font.size, kMenorLegivel);
+        EXPECT_NEAR(lower->y - upper->y, upper->height, kEps);
     }
 }
 
@@ -82,8 +99,9 @@ TEST(PackLabel, CoarseFontSizesCannotKeepTheFittingLooping)
     ASSERT_EQ(pages.size(), 1u);
     const auto* op = pages[0].findText(pl.ws.form.txtcampanha.text);
     ASSERT_NE(op, nullptr);
-    // After its 42 steps the running size 15.6 is applied, which this printer makes 16.
-    EXPECT_NEAR(op->font.size, 16, kEps);
+    // After its 42 steps the running size 15.6 is applied, which this printer makes 16; still
+    // too wide for its room, the label's rule takes it by the same bounded steps down to 6.
+    EXPECT_NEAR(op->font.size, 6, kEps);
 }
 
 TEST(PackLabel, GridLinesAreFittedOncePerRun)
