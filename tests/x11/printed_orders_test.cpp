@@ -750,6 +750,31 @@ TEST_F(PrintedOrders, DepartmentIsEmptyAfterPrintingAnOrderWithoutTheDepartmentC
     EXPECT_EQ(department->text(), QString());
 }
 
+// A generator that cannot run (its jar gone): after "Erro ao Gerar o QRcode" every chosen volume
+// is named, each with its own reason, and nothing prints.
+TEST_F(PrintedOrders, AFailedGenerationNamesEveryChosenVolume)
+{
+    t.write(QStringLiteral("PEDIDO 7100013 CORRUGADO.txt"),
+            rareOrder(QStringLiteral("7100013"), kDeptColumns,
+                      {rareDept("7891234600011", "1/3"), rareDept("", "2/3"), rareDept("7891234600035", "3/3")}));
+    ASSERT_TRUE(QFile::remove(t.path(QStringLiteral("qrlumo.jar"))));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100013"));
+    if (HasFatalFailure())
+        return;
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    // The second message follows the first one's answer.
+    EXPECT_TRUE(waitFor([&] { return told().size() >= 2 && isActive(window.get()); }, kSlow));
+    EXPECT_EQ(told(),
+              (QStringList{QStringLiteral("Erro ao Gerar o QRcode"),
+                           kHead + QStringLiteral("\nvolume 1/3, código \"7891234600011\": o QRcode deste volume não "
+                                                  "foi gerado\nvolume 2/3: a linha deste volume não tem código de pack, "
+                                                  "e sem ele não há QRcode\nvolume 3/3, código \"7891234600035\": o "
+                                                  "QRcode deste volume não foi gerado")}));
+    EXPECT_TRUE(printers.writtenFiles().isEmpty());
+}
+
 // Texts as long as an order line can carry them: a department of 43 characters, a destination of
 // 47, a colour of 39 and a pack code of 30 print whole within their boxes, smaller or on two
 // lines; a department of 110 fills two lines at the smallest legible size, is cut short with
