@@ -803,6 +803,8 @@ TEST_F(PrintedOrders, LongTextsPrintWholeInsideTheirBoxesOrAreCutAndTold)
     printByAltI();
     if (HasFatalFailure())
         return;
+    // The message follows the document.
+    EXPECT_TRUE(waitFor([&] { return !told().isEmpty() && isActive(window.get()); }, kSlow));
     EXPECT_EQ(told(), QStringList{QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\n"
                                                  "volume 2/2: Departamento")});
     ASSERT_EQ(printers.writtenFiles().size(), 1);
