@@ -19,16 +19,14 @@ constexpr Ajuste kCampanha{"ARIAL", true, 24, 0.2, 54.2, false, 1, 42, true};
 constexpr Ajuste kGrade{"ARIAL", false, 17.5, 0.3, 35.5, false, 0, 60, true};
 constexpr Ajuste kTotal{"ARIAL", false, 44, 0.3, 25, false, 0, 60, true};
 constexpr Ajuste kVolume{"ARIAL", false, 16, 0.3, 35.5, false, 0, 60, true};
-// The department's box lies between the left edge and the upper column divider, 43 mm wide around
-// the text's centre; a name that fits keeps 18 points, a longer one is made smaller to fit.
-constexpr Ajuste kDepartamento{"ARIAL", false, 18, 0.2, 42, false, 0, 65, true};
-
-// The label from the top down; x and y in millimetres from the pack margins.
-constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade, &kDepartamento), std::array{
-    Linha{Campo::Total, Quando::TotalMenor, 44, R, nullptr, 17, E, 110.3},
-    Linha{Campo::TotalAjustado, Quando::TotalMaior, 44, R, &kTotal, 17, E, 114.4},
-    Linha{Campo::Volume, Quando::Sempre, 16, R, &kVolume, 21, C, 130},
-    Linha{Campo::Codigo, Quando::Sempre, 12, R, nullptr, 70, C, 130},
+// The label from the top down; x and y in millimetres from the pack margins. Every text keeps to
+// its room (cabeNaCaixa): a department that does not fit at 18 points is made smaller, as the
+// supplier and the description are.
+constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade), std::array{
+    Linha{Campo::Total, Quando::TotalMenor, 44, R, nullptr, 17, E, 110.3, kLugarTotal},
+    Linha{Campo::TotalAjustado, Quando::TotalMaior, 44, R, &kTotal, 17, E, 114.4, kLugarTotal},
+    Linha{Campo::Volume, Quando::Sempre, 16, R, &kVolume, 21, C, 130, kVolume.limite},
+    Linha{Campo::Codigo, Quando::Sempre, 12, R, nullptr, 70, C, 130, kColunaDireita},
 });
 
 constexpr double kQrX = 49.5, kQrY = 91, kQrLado = 42;
@@ -132,51 +130,45 @@ bool corrugadoTemVolumes(Program& p)
     return false;
 }
 
-bool Novo_EtiPack(Program& p, const QString& M_TIPO, QString& m_cd, const QString& m_pedido, const QString& m_master,
-                  const QString& m_fornecedor, const QString& m_descricao, const QString& m_cor, QString& m_codigo,
-                  const QString& m_grade, const QString& m_qte, const QString& m_total, int16_t m_inicio,
-                  int16_t m_fim, const QString& m_semana)
-{
-    return Novo_EtiPack(p, corrugadoDaJanela(p.form), M_TIPO, m_cd, m_pedido, m_master, m_fornecedor, m_descricao,
-                        m_cor, m_codigo, m_grade, m_qte, m_total, m_inicio, m_fim, m_semana);
-}
-
-bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIPO*/, QString& m_cd,
-                  const QString& /*m_pedido*/, const QString& /*m_master*/, const QString& /*m_fornecedor*/,
-                  const QString& /*m_descricao*/, const QString& /*m_cor*/, QString& m_codigo,
-                  const QString& /*m_grade*/, const QString& /*m_qte*/, const QString& /*m_total*/, int16_t m_inicio,
-                  int16_t m_fim, const QString& /*m_semana*/)
+ImpressaoDoCorrugado Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIPO*/, QString& m_cd,
+                                  const QString& /*m_pedido*/, const QString& /*m_master*/,
+                                  const QString& /*m_fornecedor*/, const QString& /*m_descricao*/,
+                                  const QString& /*m_cor*/, QString& m_codigo, const QString& /*m_grade*/,
+                                  const QString& /*m_qte*/, const QString& /*m_total*/, int16_t m_inicio,
+                                  int16_t m_fim, const QString& /*m_semana*/)
 {
     MainForm& f = p.form;
     Globals& g = p.g;
+    ImpressaoDoCorrugado impressao;
 
     // No page leaves without its volume's QR: every check comes before the first page.
     const QMap<int, QString> codigos = corrugado.codigos();
     const std::optional<QList<int>> comCodigo = volumesComCodigo(p, corrugado, m_inicio, m_fim);
-    if (!comCodigo)
-        return false;
+    if (!comCodigo) {
+        impressao.volumesDitos = true;
+        return impressao;
+    }
     const QList<int>& aImprimir = *comCodigo;
     // Held until the last page has read its image: another copy of the program would otherwise
     // delete the images, or make its own, between the generation and the pages.
     QrTurn vez(p.ws.files);
     if (!vez.held()) {
         QrTurn::tellBusy(p);
-        return false;
+        impressao.motivo = QStringLiteral("outro programa estava gerando QRcodes na pasta tmp");
+        return impressao;
     }
     auto erroQr = [&] {
         vez.release();
         p.ws.messages.show(QStringLiteral("Erro ao Gerar o QRcode"), mb::OKOnly | mb::Critical);
+        impressao.motivo = QStringLiteral("o QRcode deste volume não foi gerado");
+        return impressao;
     };
-    if (!Gera_QrCode(p, vez, corrugado, FaixaVolumes{m_inicio, m_fim})) {
-        erroQr();
-        return false;
-    }
+    if (!Gera_QrCode(p, vez, FaixaVolumes{m_inicio, m_fim}, corrugado))
+        return erroQr();
     auto imagemDoVolume = [&](int v) { return qrImageOfCode(p.ws.files, codigos.value(v)); };
     for (const int v : aImprimir)
-        if (imagemDoVolume(v).isNull()) {
-            erroQr();
-            return false;
-        }
+        if (imagemDoVolume(v).isNull())
+            return erroQr();
 
     // Every printer statement that fails is skipped and the label goes on without it.
     Printer* impressora = nullptr;
@@ -205,14 +197,14 @@ bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIP
 
     for (const int v : aImprimir) {
         // A printer that lost the document takes no more pages; the caller reports it.
-        if (impressora && impressora->failed())
-            return false;
+        if (impressora && impressora->failed()) {
+            impressao.motivo = QStringLiteral("a impressão parou antes deste volume");
+            return impressao;
+        }
         // An image that went away since the check stops the run before its page.
         const Picture qr = imagemDoVolume(v);
-        if (qr.isNull()) {
-            erroQr();
-            return false;
-        }
+        if (qr.isNull())
+            return erroQr();
         const VolumeDoCorrugado volume = corrugado.volumes.value(v);
         std::optional<CamposCorrugado> propria;
         for (const LinhaDoCorrugado& l : corrugado.linhas)
@@ -271,15 +263,41 @@ bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIP
                     if (lembrada)
                         *lembrada = {t, s};
                 }
-                pr.setCurrentX(l.centrado ? X + l.x - pr.textWidth(t) / 2 : X + l.x);
-                pr.setCurrentY(Y + l.y);
-                pr.print(t);
+                // A text that fits its room prints as the row has it; a longer one smaller, on
+                // two lines, or cut short and told.
+                const TextoNaCaixa caixa =
+                    l.largura > 0 ? cabeNaCaixa(pr, t, l.largura, l.tamanho) : TextoNaCaixa{{t}, 0, 0, false};
+                for (qsizetype i = 0; i < caixa.linhas.size(); ++i) {
+                    const QString& linha = caixa.linhas.at(i);
+                    pr.setCurrentX(l.centrado ? X + l.x - pr.textWidth(linha) / 2 : X + l.x);
+                    pr.setCurrentY(Y + l.y + caixa.acima + static_cast<double>(i) * caixa.altura);
+                    pr.print(linha);
+                }
+                if (caixa.encurtado)
+                    impressao.encurtados << QStringLiteral("volume %1: %2").arg(volume.texto, nomeDoCampo(l.campo));
             });
         }
 
         for (const Regua& r : kReguas)
             imprime([&](Printer& pr) { pr.filledBox(Ox + r.x1, Oy + r.y1, Ox + r.x2, Oy + r.y2); });
         imprime([](Printer& pr) { pr.newPage(); });
+        impressao.impressos << v;
+        impressao.acessorios = impressao.acessorios || !f.tem_departamento;
     }
-    return true;
+    return impressao;
+}
+
+void depoisDoCorrugado(MainForm& f, const ImpressaoDoCorrugado& impressao)
+{
+    if (impressao.acessorios)
+        f.txtdepartamento.text.clear();
+}
+
+void contaEncurtados(Program& p, const ImpressaoDoCorrugado& impressao)
+{
+    if (impressao.encurtados.isEmpty())
+        return;
+    p.ws.messages.show(QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\n") +
+                           impressao.encurtados.join(u'\n'),
+                       mb::OKOnly | mb::Exclamation);
 }

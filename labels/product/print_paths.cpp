@@ -51,6 +51,7 @@ bool printCartonPath(Program& p)
         return false;
 
     // A volume text that is no 16-bit number drops the call: nothing printed, the run still ends.
+    ImpressaoDoCorrugado impressao;
     tryStep([&] {
         const int16_t inicio = vb::CInt(f.cmb_vol1.text);
         int16_t fim = vb::CInt(f.cmb_vol2.text);
@@ -64,11 +65,11 @@ bool printCartonPath(Program& p)
         if (f.pack_novo) {
             QString codigo = f.txtean.text;
             // The volumes and lines of the carton that printed no label of their own are named
-            // after the run; when nothing printed, the lines that fit no volume and the second
-            // lines of the chosen volumes still are.
-            const bool impresso = Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor,
-                                               descricao, cor, codigo, grade, qte, total, inicio, fim, semana);
-            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(corrugado, inicio, fim, impresso))
+            // after the run, from what the run says it printed, whatever stopped it.
+            impressao = Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor,
+                                     codigo, grade, qte, total, inicio, fim, semana);
+            depoisDoCorrugado(f, impressao);
+            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(corrugado, inicio, fim, impressao))
                 run.unprinted().append({l.volume, l.codigo, l.motivo});
         } else {
             QString codigo = f.txtean.visible ? f.txtean.text : f.txtprepack.text;
@@ -76,6 +77,9 @@ bool printCartonPath(Program& p)
                     inicio, fim, semana);
         }
     });
+    // Texts cut short are told once the document went out, after the labels left out.
+    if (run.end())
+        contaEncurtados(p, impressao);
     return true;
 }
 

@@ -123,7 +123,7 @@ TEST(CartonRareLines, EveryPrintableCharacterStaysInThePackCode)
         EXPECT_EQ(corrugado.volumes.value(1).codigo, code);
         if (!codigoSeguro(code)) {
             refusedChars += c;
-            const auto fora = linhasForaDaImpressao(corrugado, 1, 1);
+            const auto fora = linhasForaDaImpressao(corrugado, 1, 1, {});
             ASSERT_EQ(fora.size(), 1);
             EXPECT_EQ(fora[0].volume, QStringLiteral("volume 1/1"));
             EXPECT_EQ(fora[0].codigo, code);
@@ -136,7 +136,7 @@ TEST(CartonRareLines, EveryPrintableCharacterStaysInThePackCode)
 }
 
 // A code too long to name its image's file is named with its reason; one of the longest that can
-// still prints.
+// still prints with its own QR, its text under the QR cut short and told.
 TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
 {
     Desk d;
@@ -144,10 +144,14 @@ TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
     const QString tooLong(247, u'7');
     d.carton(kDeptHeader, {deptLine(longest, "1/2"), deptLine(tooLong, "2/2")});
     d.run();
-    EXPECT_EQ(d.pages(), QStringList{"Volume: 1/2 [" + longest + "]"});
+    const auto pages = d.printed();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(qrFileOf(pages[0]).endsWith(QStringLiteral("/tmp/") + longest + QStringLiteral(".jpg")));
     EXPECT_EQ(d.tw.messages.texts(),
               leftOut({"volume 2/2, código \"" + tooLong +
-                       "\": o código de pack é longo demais para dar nome ao arquivo do QRcode"}));
+                       "\": o código de pack é longo demais para dar nome ao arquivo do QRcode"}) +
+                  QStringList{QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\nvolume 1/2: "
+                                             "código de pack")});
 
     // Chosen alone, it is told before anything is made.
     Desk alone;
@@ -253,7 +257,8 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
                                         "volume (em branco), código \"7891234600035\": " + notAVolume("")})
                                    .front()}));
     }
-    // A failed generation prints nothing: the second line of a chosen volume is still named.
+    // A failed generation prints nothing: each chosen volume is named, and the second line of a
+    // chosen volume still is.
     {
         Desk d(FakeJava::writesAllBut({QStringLiteral("7891234600028")}));
         d.carton(kHeader14, {line14("7891234600011", "1/2"), line14("7891234600099", "1/2"),
@@ -262,7 +267,10 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
         EXPECT_TRUE(d.printed().empty());
         EXPECT_EQ(d.tw.messages.texts(),
                   (QStringList{QStringLiteral("Erro ao Gerar o QRcode"),
-                               leftOut({"volume 1/2, código \"7891234600099\": " + kOnlyFirst}).front()}));
+                               leftOut({"volume 1/2, código \"7891234600011\": " + kQrNotMade,
+                                        "volume 2/2, código \"7891234600028\": " + kQrNotMade,
+                                        "volume 1/2, código \"7891234600099\": " + kOnlyFirst})
+                                   .front()}));
     }
 }
 
@@ -390,6 +398,48 @@ TEST(CartonRareLines, APrintRunLeavesTheWindowAsItIs)
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.filter(QRegularExpression(QStringLiteral("."))), QStringList{});
     EXPECT_EQ(camposDaJanela(d.f), before);
+}
+
+// A 16-field order whose header has no department column: "Departamento" shows the line's 16th
+// field, the pages print "ACESSÓRIOS" there, and after a run that printed it is empty. A run that
+// printed nothing leaves it; an order with the column keeps it.
+TEST(CartonRareLines, DepartmentIsEmptyAfterARunWithoutTheDepartmentColumn)
+{
+    const QString header = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                          "DESTINO;VOLUME;SUFIXO;CAMPANHA;SETOR");
+    const QString line16 = QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;35 36;6 6;12;33;CD SUL;%2;1;VERAO;CASA");
+    struct Case {
+        const char* name;
+        QString generator;
+        bool departamentoColumn;
+        QString after;
+    };
+    const Case cases[] = {
+        {"printed", FakeJava::writesAll(), false, QString()},
+        {"QR step failed", QStringLiteral("exit 1"), false, QStringLiteral("CASA")},
+        {"with the department column", FakeJava::writesAll(), true, QStringLiteral("CASA")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk d{c.generator};
+        const QStringList lines{line16.arg("7891234600011", "1/2"), line16.arg("7891234600028", "2/2")};
+        if (c.departamentoColumn) {
+            QStringList withColumn;
+            for (const QString& l : lines)
+                withColumn << deptLine(l.section(u';', 6, 6), l.section(u';', 12, 12), {{15, "CASA"}});
+            d.carton(kDeptHeader, withColumn);
+        } else {
+            d.carton(header, lines);
+        }
+        ASSERT_EQ(d.f.tem_departamento, c.departamentoColumn);
+        ASSERT_EQ(d.f.txtdepartamento.text, QStringLiteral("CASA"));
+        d.run();
+        EXPECT_EQ(d.printed().size(), c.after == QStringLiteral("CASA") && !c.departamentoColumn ? 0u : 2u);
+        for (const auto& page : d.printed())
+            EXPECT_NE(page.findText(c.departamentoColumn ? QStringLiteral("CASA") : QStringLiteral("ACESSÓRIOS")),
+                      nullptr);
+        EXPECT_EQ(d.f.txtdepartamento.text, c.after);
+    }
 }
 
 // The processes of this machine, with something done to the window while the generator runs.

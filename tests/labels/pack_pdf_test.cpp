@@ -81,7 +81,7 @@ TEST_F(PackLabelPdf, EveryVolumesQrDecodesToItsPackCode)
     pr.setHeight(Twips{9000});
     pr.setPaperSize(Printer::kUserPaper);
     QString cd = f.txtdestino1.text, codigo = f.txtean.text;
-    Novo_EtiPack(program, ws.g.codigo_marca, cd, f.txtarquivo.text, master, f.txtfornecedor1.text, f.txtdescricao1.text,
+    Novo_EtiPack(program, corrugadoDaJanela(f), ws.g.codigo_marca, cd, f.txtarquivo.text, master, f.txtfornecedor1.text, f.txtdescricao1.text,
                  f.txtcor1.text, codigo, f.txtgrade1.text, f.txtgrade2.text, f.txttotgrade.text, 1, 3,
                  f.txtsemana1.text);
     pr.endDoc();
@@ -187,9 +187,12 @@ TEST_F(PackLabelPdf, RareCodesPrintWithTheirOwnQrOrAreNamed)
     ASSERT_EQ(f.cmb_vol2.listCount(), 4);
     cmd_printacessorio_Click(program);
 
+    // The longest code prints whole in its QR; its text under the QR is cut short, and told.
     EXPECT_EQ(ws.messages.texts(),
-              QStringList{QStringLiteral("Etiquetas não impressas:\nvolume 4/4, código \"") + tooLong +
-                          QStringLiteral("\": o código de pack é longo demais para dar nome ao arquivo do QRcode")});
+              (QStringList{QStringLiteral("Etiquetas não impressas:\nvolume 4/4, código \"") + tooLong +
+                               QStringLiteral("\": o código de pack é longo demais para dar nome ao arquivo do QRcode"),
+                           QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\nvolume 3/4: "
+                                          "código de pack")}));
     ASSERT_EQ(printers.writtenFiles().size(), 1);
     const QString file = printers.writtenFiles().last();
     ASSERT_EQ(pdf::pageCount(file), 3);

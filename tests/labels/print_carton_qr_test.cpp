@@ -98,10 +98,50 @@ TEST(PrintCartonQr, AFailedGenerationPrintsNothing)
             d.cartonOrderOf(departamento, lines);
             d.volumes("1", "4");
             d.run();
-            EXPECT_EQ(d.tw.messages.texts(), QStringList{"Erro ao Gerar o QRcode"});
+            EXPECT_EQ(d.tw.messages.texts(),
+                      stoppedBefore("Erro ao Gerar o QRcode",
+                                    {{"1/4", codes[0]}, {"2/4", codes[1]}, {"3/4", codes[2]}, {"4/4", codes[3]}}));
             EXPECT_TRUE(d.nothingPrinted());
             EXPECT_EQ(d.java.calls().size(), 1);
             EXPECT_TRUE(d.defaultCurrent());
+        }
+    }
+}
+
+// However the QR step ends a run (the generator fails, the Java runtime is missing), every chosen
+// volume is named after its message: those without a line or a usable code by their own reason,
+// the others because their QR was not made.
+TEST(PrintCartonQr, AStoppedQrStepNamesEveryChosenVolume)
+{
+    const QString javaMissing = QStringLiteral("O Caminho do arquivo Java.exe não foi definido!");
+    struct Case {
+        const char* name;
+        QString generator;
+        bool java;
+    };
+    const Case cases[] = {
+        {"generator fails", QStringLiteral("exit 1"), true},
+        {"no Java runtime", FakeJava::writesAll(), false},
+    };
+    for (const bool departamento : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (departamento ? " (department)" : ""));
+            PrintDesk d{c.generator};
+            d.cartonOrderOf(departamento, {{"7891234500014", "1/4"}, {"", "2/4"}, {"7891234500045", "4/4"}});
+            if (!c.java)
+                d.f.lbljava.caption = d.tw.path(QStringLiteral("sem-java"));
+            d.volumes("1", "4");
+            d.run();
+            QStringList expected{QStringLiteral("Erro ao Gerar o QRcode"),
+                                 kHead + QStringLiteral("\nvolume 1/4, código \"7891234500014\": ") + kQrNotMade +
+                                     QStringLiteral("\nvolume 2/4: ") + kNoCode +
+                                     QStringLiteral("\nvolume 3/4: o pedido não tem linha deste volume"
+                                                    "\nvolume 4/4, código \"7891234500045\": ") +
+                                     kQrNotMade};
+            if (!c.java)
+                expected.prepend(javaMissing);
+            EXPECT_EQ(d.tw.messages.texts(), expected);
+            EXPECT_TRUE(d.nothingPrinted());
         }
     }
 }
@@ -255,7 +295,9 @@ TEST(PrintCartonQr, AnImageCutShortIsAFailedGeneration)
         d.volumes("1", "3");
         d.run();
         EXPECT_EQ(d.java.calls().size(), 1);
-        EXPECT_EQ(d.tw.messages.texts(), QStringList{"Erro ao Gerar o QRcode"});
+        EXPECT_EQ(d.tw.messages.texts(),
+                  stoppedBefore("Erro ao Gerar o QRcode",
+                                {{"1/3", "7891234500014"}, {"2/3", "7891234500021"}, {"3/3", "7891234500038"}}));
         EXPECT_TRUE(d.nothingPrinted());
         EXPECT_TRUE(d.defaultCurrent());
     }
@@ -276,8 +318,13 @@ TEST(PrintCartonQr, ATmpFolderKeptByAnotherCopyIsToldAndNothingPrints)
     d.run();
 
     EXPECT_EQ(d.tw.messages.texts(),
-              QStringList{QStringLiteral("Outro programa está gerando QRcodes na pasta tmp; tente de novo em "
-                                         "instantes. Nenhuma etiqueta foi impressa.")});
+              stoppedBefore(QStringLiteral("Outro programa está gerando QRcodes na pasta tmp; tente de novo em "
+                                           "instantes. Nenhuma etiqueta foi impressa."),
+                            {{"1/4", "7891234500014"},
+                             {"2/4", "7891234500021"},
+                             {"3/4", "7891234500038"},
+                             {"4/4", "7891234500045"}},
+                            QStringLiteral("outro programa estava gerando QRcodes na pasta tmp")));
     EXPECT_TRUE(d.nothingPrinted());
     EXPECT_TRUE(d.java.calls().isEmpty());
     EXPECT_EQ(QString::fromLatin1(d.tw.readBytes(QStringLiteral("tmp/qr.xml"))), QStringLiteral("the other copy's request"));

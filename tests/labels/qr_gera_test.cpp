@@ -30,7 +30,8 @@ struct QrFixture {
     bool run(std::chrono::milliseconds timeout = kGeneratorTimeLimit)
     {
         QrTurn vez(ws.files);
-        return Gera_QrCode(ws.program, vez, timeout);
+        const Corrugado corrugado = corrugadoDaJanela(ws.form);
+        return Gera_QrCode(ws.program, vez, corrugado.faixa, corrugado, timeout);
     }
     QString request() const { return QString::fromLatin1(ws.readBytes(QStringLiteral("tmp/qr.xml"))); }
     // The codes of the request, in its order.
@@ -451,13 +452,34 @@ TEST(GeraQrCode, AChoiceWithoutAnyUsableCodeMakesNothing)
                         kMaster + QStringLiteral("|C2|2/4")},
                        1, 4);
             QrTurn vez(fx.ws.files);
-            EXPECT_EQ(Gera_QrCode(fx.ws.program, vez, FaixaVolumes{c.first, c.last}), c.result);
+            EXPECT_EQ(Gera_QrCode(fx.ws.program, vez, FaixaVolumes{c.first, c.last}, corrugadoDaJanela(fx.ws.form)),
+                      c.result);
             EXPECT_EQ(fx.java.calls().size(), c.started ? 1 : 0);
             if (c.started) {
                 EXPECT_EQ(fx.requested(), (QStringList{"C1", "C2", "C4"}));
             }
         }
     }
+}
+
+// Codes of one order may differ only in letter case: an image left in tmp for "lote7a" is no
+// image of "LOTE7A", so an order with the department column has the carton's own made.
+TEST(GeraQrCode, AnImageOfACodeDifferingOnlyInCaseIsAnotherCodes)
+{
+    QrFixture fx(FakeJava::writesAll());
+    fx.ws.form.tem_departamento = true;
+    fillCarton(fx.ws.form, kMaster, {kMaster + QStringLiteral("|LOTE7A|1/2"), kMaster + QStringLiteral("|LOTE7B|2/2")},
+               1, 2);
+    fx.keepImage(QStringLiteral("lote7a"));
+    fx.keepImage(QStringLiteral("lote7b"));
+    EXPECT_TRUE(qrImageOfCode(fx.ws.files, QStringLiteral("LOTE7A")).isNull());
+    EXPECT_FALSE(qrImageOfCode(fx.ws.files, QStringLiteral("lote7a")).isNull());
+
+    EXPECT_TRUE(fx.run());
+    EXPECT_EQ(fx.java.calls().size(), 1);
+    EXPECT_EQ(fx.requested(), (QStringList{"LOTE7A", "LOTE7B"}));
+    EXPECT_TRUE(fx.image(QStringLiteral("LOTE7A")));
+    EXPECT_FALSE(qrImageOfCode(fx.ws.files, QStringLiteral("LOTE7A")).isNull());
 }
 
 }  // namespace

@@ -235,6 +235,14 @@ const CartonCase kCartons[] = {
      {0, 2},
      {kHead + QStringLiteral("\nvolume 1/2, código \"7891234500113\": ") + kSameVolume +
       QStringLiteral("\nvolume 2/2, código \"7891234500120\": ") + kSameVolume}},
+    // Two items whose pack codes differ only in letter case, printed one after the other: each
+    // page carries the QR of its own code, never an image left by the other item.
+    {"CodesDifferingOnlyInCase",
+     nullptr,
+     {{"PRETO", "lote7a", "1/2"}, {"PRETO", "lote7b", "2/2"}, {"BRANCO", "LOTE7A", "1/2"}, {"BRANCO", "LOTE7B", "2/2"}},
+     {"4740001 | TENIS CASUAL | PRETO", "4740001 | TENIS CASUAL | BRANCO"},
+     {0, 1, 2, 3},
+     {}},
     // Pack codes with a letter outside ASCII, in a session that names a UTF-8 locale this machine
     // does not have, as on a fresh workstation.
     {"NonAsciiPackCodesUnderAnUninstalledLocale",
@@ -611,6 +619,14 @@ const RareCase kRare[] = {
                      "foi impressa."),
       kHead + QStringLiteral("\nvolume 1/1, código \"7891234600011\": outra linha do mesmo item tem este volume, e só "
                              "a primeira conta")}},
+    // A first line that gives no volume decides nothing: the carton's two volumes print, and the
+    // line is named in a whole sentence.
+    {"AStrayFirstLine",
+     kDeptColumns,
+     {rareDept("7891234600042", "4/3"), rareDept("7891234600011", "1/2"), rareDept("7891234600028", "2/2")},
+     {"1", "2"},
+     {pageOf({{}, "7891234600011", "1/2"}), pageOf({{}, "7891234600028", "2/2"})},
+     {kHead + QStringLiteral("\nvolume 4/3, código \"7891234600042\": o volume passa do total de volumes")}},
     {"LinesThatGiveNoVolume",
      kColumns14,
      {rare14("7891234600011", "7"), rare14("7891234600028", "A/2"), rare14("7891234600035", "")},
@@ -701,6 +717,137 @@ TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
         EXPECT_LE(department.right(), X + 43.3) << "over the column rule";
         ASSERT_FALSE(inicio.isNull());
         EXPECT_LT(department.right(), inicio.left());
+    }
+}
+
+// A 16-field order whose header has no department column: "Departamento" shows the line's 16th
+// field when the item loads, the pages print "ACESSÓRIOS" there, and the box is empty after the run.
+TEST_F(PrintedOrders, DepartmentIsEmptyAfterPrintingAnOrderWithoutTheDepartmentColumn)
+{
+    const QString line = QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;35 36;6 6;12;33;CD SUL;%2;1;VERAO;CASA");
+    t.write(QStringLiteral("PEDIDO 7100012 CORRUGADO.txt"),
+            rareOrder(QStringLiteral("7100012"),
+                      "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;"
+                      "SUFIXO;CAMPANHA;SETOR",
+                      {line.arg("7891234600011", "1/2"), line.arg("7891234600028", "2/2")}));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100012"));
+    if (HasFatalFailure())
+        return;
+    auto* department = child<QLineEdit>(QStringLiteral("txtdepartamento"));
+    ASSERT_FALSE(t.form.tem_departamento);
+    EXPECT_EQ(department->text(), QStringLiteral("CASA"));
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(told(), QStringList());
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 2);
+    for (int page = 1; page <= 2; ++page) {
+        EXPECT_TRUE(pdf::text(file, page).contains(QStringLiteral("ACESSÓRIOS"))) << page;
+        EXPECT_FALSE(pdf::text(file, page).contains(QStringLiteral("CASA"))) << page;
+    }
+    EXPECT_EQ(department->text(), QString());
+}
+
+// A generator that cannot run (its jar gone): after "Erro ao Gerar o QRcode" every chosen volume
+// is named, each with its own reason, and nothing prints.
+TEST_F(PrintedOrders, AFailedGenerationNamesEveryChosenVolume)
+{
+    t.write(QStringLiteral("PEDIDO 7100013 CORRUGADO.txt"),
+            rareOrder(QStringLiteral("7100013"), kDeptColumns,
+                      {rareDept("7891234600011", "1/3"), rareDept("", "2/3"), rareDept("7891234600035", "3/3")}));
+    ASSERT_TRUE(QFile::remove(t.path(QStringLiteral("qrlumo.jar"))));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100013"));
+    if (HasFatalFailure())
+        return;
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    // The second message follows the first one's answer.
+    EXPECT_TRUE(waitFor([&] { return told().size() >= 2 && isActive(window.get()); }, kSlow));
+    EXPECT_EQ(told(),
+              (QStringList{QStringLiteral("Erro ao Gerar o QRcode"),
+                           kHead + QStringLiteral("\nvolume 1/3, código \"7891234600011\": o QRcode deste volume não "
+                                                  "foi gerado\nvolume 2/3: a linha deste volume não tem código de pack, "
+                                                  "e sem ele não há QRcode\nvolume 3/3, código \"7891234600035\": o "
+                                                  "QRcode deste volume não foi gerado")}));
+    EXPECT_TRUE(printers.writtenFiles().isEmpty());
+}
+
+// Texts as long as an order line can carry them: a department of 43 characters, a destination of
+// 47, a colour of 39 and a pack code of 30 print whole within their boxes, smaller or on two
+// lines; a department of 110 fills two lines at the smallest legible size, is cut short with
+// "…", and the run says which volume and which field. Nothing runs past the page's edge, and
+// each QR holds its whole code.
+TEST_F(PrintedOrders, LongTextsPrintWholeInsideTheirBoxesOrAreCutAndTold)
+{
+    const QString departments[] = {
+        QStringLiteral("CALCADOS INFANTIS E JUVENIS LINHA ESPORTIVA"),
+        QStringLiteral("DEPARTAMENTO DE CALCADOS INFANTIS E JUVENIS DA LINHA ESPORTIVA DE INVERNO COM FORRO TERMICO E "
+                       "SOLADO ANTIDERRAPANTE")};
+    const QString destination = QStringLiteral("CENTRO DE DISTRIBUICAO CAJAMAR SAO PAULO BRASIL");
+    const QString colour = QStringLiteral("PRETO COM DETALHES EM VERMELHO E BRANCO");
+    const QString codes[] = {QStringLiteral("LOTE-2026-INVERNO-0001-ABCDEFG"),
+                             QStringLiteral("LOTE-2026-INVERNO-0002-ABCDEFG")};
+    QStringList lines;
+    for (int v = 1; v <= 2; ++v)
+        lines << QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;%3;%4/2;1;VERAO 2026;%5;01/12/2026")
+                     .arg(colour, codes[v - 1], destination)
+                     .arg(v)
+                     .arg(departments[v - 1]);
+    t.write(QStringLiteral("PEDIDO 7100011 CORRUGADO.txt"), rareOrder(QStringLiteral("7100011"), kDeptColumns, lines));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100011"));
+    if (HasFatalFailure())
+        return;
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    // The message follows the document.
+    EXPECT_TRUE(waitFor([&] { return !told().isEmpty() && isActive(window.get()); }, kSlow));
+    EXPECT_EQ(told(), QStringList{QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\n"
+                                                 "volume 2/2: Departamento")});
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 2);
+
+    const double X = t.g.margem_pack_x, Y = t.g.margem_pack_y;
+    // From the frame: the left column ends at the divider (X + 43.3), the right one starts after
+    // it (X + 43.6); the rules above and below each text bound it.
+    const QRectF destinationBox(QPointF(X - 0.3, Y + 1.4), QPointF(X + 95.9, Y + 16));
+    const QRectF departmentBox(QPointF(X - 0.3, Y + 37.4), QPointF(X + 43.3, Y + 45.4));
+    const QRectF colourBox(QPointF(X + 43.6, Y + 61.4), QPointF(X + 95.9, Y + 76.9));
+    const QRectF codeBox(QPointF(X + 43.6, Y + 127.3), QPointF(X + 95.9, Y + 136.6));
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(symbols::read(pdf::rasterise(file, page, 300), ZXing::BarcodeFormat::QRCode), codes[page - 1]);
+        const QSizeF size = pdf::pageSizeMm(file, page);
+        const std::vector<pdf::Word> words = pdf::words(file, page);
+        for (const pdf::Word& w : words) {
+            EXPECT_GE(w.mm.left(), 0) << qPrintable(w.text);
+            EXPECT_LE(w.mm.right(), size.width()) << qPrintable(w.text);
+        }
+        // The words that lie in a box, joined without blanks (a code split on two lines reads as
+        // two words).
+        const auto inBox = [&](const QRectF& box, const QString& text) {
+            QString found;
+            for (const pdf::Word& w : words)
+                if (box.adjusted(-0.3, -0.3, 0.3, 0.3).contains(w.mm) && text.contains(QString(w.text).remove(QChar(0x2026))))
+                    found += w.text;
+            return found;
+        };
+        const auto whole = [](QString text) { return text.remove(u' '); };
+        EXPECT_EQ(inBox(destinationBox, destination), whole(destination));
+        EXPECT_EQ(inBox(colourBox, colour), whole(colour));
+        EXPECT_EQ(inBox(codeBox, codes[page - 1]), whole(codes[page - 1]));
+        const QString department = inBox(departmentBox, departments[page - 1]);
+        if (page == 1) {
+            EXPECT_EQ(department, whole(departments[0]));
+        } else {
+            EXPECT_TRUE(department.endsWith(QChar(0x2026))) << qPrintable(department);
+            EXPECT_TRUE(whole(departments[1]).startsWith(department.chopped(1))) << qPrintable(department);
+            EXPECT_GT(department.size(), 40);
+        }
     }
 }
 
