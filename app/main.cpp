@@ -17,9 +17,12 @@
 #include "platform/runtimefolder.h"
 #include "platform/screen.h"
 #include "setup/qtfolderpicker.h"
+#include "settings/settings.h"
 #include "setup/setupdialogs.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -35,6 +38,13 @@ int main(int argc, char** argv)
     ProfileFile profile(files);
     QtPrinterSystem printers(files);
     QtMessages messages;
+    // Run as root, a folder another user may change would let that user act as root.
+    if (const QString refused = FileSystem::refusalAsRoot(files.programFolder(), files.resolve(settingsPath(files)));
+        !refused.isEmpty()) {
+        std::fprintf(stderr, "%s\n", refused.toLocal8Bit().constData());
+        messages.show(refused, mb::OKOnly | mb::Critical);
+        return 1;
+    }
     GuiScreen screen;
     QtKeystrokes keystrokes;
     QtProcesses processes;

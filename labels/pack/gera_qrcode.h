@@ -48,8 +48,9 @@ private:
 // asked for is there and loads whole. The request asks for every usable code of the carton's
 // range, in volume order; a choice none of whose volumes has a usable code gives false with
 // nothing made. False when the generator fails. Shows a message only when the Java runtime is
-// missing or the request cannot be written, after letting the turn go. The caller holds the turn
-// on tmp until it has read the images.
+// missing or another user may change it (nothing is run then), or the request cannot be
+// written, after letting the turn go. The caller holds the turn on tmp until it has read the
+// images.
 bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen,
                  std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 // The same for the carton as the run has read it (corrugadoDaJanela).
@@ -61,6 +62,10 @@ bool Gera_QrCode(Program& p, QrTurn& turn, std::chrono::milliseconds timeLimit =
 // The QR image of a pack code as the label paints it: empty when the code names no file of tmp,
 // or the file is missing, no picture or not whole.
 Picture qrImageOfCode(const FileSystem& files, const QString& code);
+
+// The message that stops a carton print before anything runs: the java named, or what is
+// above it, may be changed by another user.
+QString javaRefusal(const FileSystem::Doubt& doubt);
 
 // The folder the generator writes into, as the request names it: every backslash written twice.
 QString requestFolder(const QString& nativeFolder);

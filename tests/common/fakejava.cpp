@@ -1,5 +1,7 @@
 #include "tests/common/fakejava.h"
 
+#include "tests/common/testworkstation.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -68,6 +70,8 @@ void writeFixtureJpeg(const QString& path)
             image.setPixel(x, y, qRgb(0, 0, 0));
     image.save(path, "JPEG");
 }
+
+QString programScratchTemplate() { return binaryDir() + QStringLiteral("/scratch-XXXXXX"); }
 
 QString javaFolder()
 {

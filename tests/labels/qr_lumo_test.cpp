@@ -1,5 +1,6 @@
 #include "labels/pack/gera_qrcode.h"
 #include "platform/processes.h"
+#include "tests/common/fakejava.h"
 #include "tests/common/testworkstation.h"
 #include "tests/labels/pack_support.h"
 
@@ -168,7 +169,7 @@ TEST(RealGeneratorFolder, WritesIntoAProgramFolderWhoseNameTheCodePageLacks)
     QTemporaryDir parent;
     const QString folder = parent.path() + QStringLiteral("/Etiquetas \U0001F4E6 Łódź 日本");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/tmp")));
-    QTemporaryDir runtime;
+    QTemporaryDir runtime{programScratchTemplate()};
     QFile java(runtime.path() + QStringLiteral("/java"));
     ASSERT_TRUE(java.open(QIODevice::WriteOnly));
     java.write(QStringLiteral("#!/bin/sh\nexec '%1/java' -jar '%2'\n").arg(javaFolder(), builtQrlumoJar()).toUtf8());
