@@ -168,10 +168,13 @@ QString FileSystem::refusalAsRoot(const QString& programFolder, const QString& s
     if (::geteuid() != 0)
         return {};
     std::optional<Doubt> doubt = doubtForRoot(programFolder);
-    if (!doubt || doubt->why == Doubt::Why::Missing)
-        if (isThere(settingsFile) || foreignLink(settingsFile))
-            doubt = doubtForRoot(settingsFile);
-    if (!doubt || doubt->why == Doubt::Why::Missing)
+    if (doubt && doubt->why == Doubt::Why::Missing)
+        doubt.reset();  // a folder not there yet is made by root
+    if (!doubt)
+        doubt = foreignLink(settingsFile);
+    if (!doubt && isThere(settingsFile))
+        doubt = doubtForRoot(settingsFile);
+    if (!doubt)
         return {};
     return QStringLiteral("O programa foi aberto como administrador (root) e não usa a pasta %1: %2. Quem pode alterar "
                           "a pasta ou os arquivos dela agiria como administrador.\nAbra o programa como o usuário dono "
