@@ -31,6 +31,16 @@ void giveFonts(TestWorkstation& t)
         t.printers.printer(i).setFonts(kAllFonts);
 }
 
+// Start-up found the second logo and took the first as missing.
+void expectOnlyTheFirstLogoMissing(const TestWorkstation& t)
+{
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{QStringLiteral("O(s) arquivo(s): \n MervalK.jpg\nNão foi(ram) localizado(s)!")});
+    EXPECT_FALSE(t.g.tem_logo1);
+    EXPECT_TRUE(t.form.pctlogo1.picture.isNull());
+    EXPECT_TRUE(t.g.tem_logo2);
+}
+
 QString iniText(const TestWorkstation& t) { return QString::fromLatin1(t.readBytes(QStringLiteral("Pendrova.ini"))); }
 
 }  // namespace
@@ -149,11 +159,7 @@ TEST(StartupTest, ALogoThatDoesNotLoadCountsAsMissing)
     t.write(QStringLiteral("mervalk.jpg"), QStringLiteral("not a picture"));
     writeJpeg(t, QStringLiteral("orvenna.jpg"));
     Form_Load(t.program);
-    EXPECT_EQ(t.messages.texts(),
-              QStringList{QStringLiteral("O(s) arquivo(s): \n MervalK.jpg\nNão foi(ram) localizado(s)!")});
-    EXPECT_FALSE(t.g.tem_logo1);
-    EXPECT_TRUE(t.form.pctlogo1.picture.isNull());
-    EXPECT_TRUE(t.g.tem_logo2);
+    expectOnlyTheFirstLogoMissing(t);
 }
 
 // Another operator links the logo and a product picture to the runner's private picture: neither
@@ -174,11 +180,7 @@ TEST(StartupTest, ALogoOrPictureLinkedByAnotherUserIsNotLoaded)
     writeJpeg(t, QStringLiteral("orvenna.jpg"));
 
     Form_Load(t.program);
-    EXPECT_EQ(t.messages.texts(),
-              QStringList{QStringLiteral("O(s) arquivo(s): \n MervalK.jpg\nNão foi(ram) localizado(s)!")});
-    EXPECT_FALSE(t.g.tem_logo1);
-    EXPECT_TRUE(t.form.pctlogo1.picture.isNull());
-    EXPECT_TRUE(t.g.tem_logo2);
+    expectOnlyTheFirstLogoMissing(t);
 
     t.form.txtcodigo.text = QStringLiteral("7001234001");
     pega_imagem(t.program);

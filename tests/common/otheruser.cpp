@@ -2,6 +2,8 @@
 
 #include "platform/filesystem.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <pwd.h>
@@ -35,6 +37,12 @@ QString plantForeignLink(const QString& target, const QString& link)
     if (::symlink(FileSystem::encodeName(target).constData(), FileSystem::encodeName(link).constData()) != 0)
         return QStringLiteral("symlink %1: %2").arg(link, QString::fromLocal8Bit(std::strerror(errno)));
     return handOver(link);
+}
+
+bool writeOwnFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 QString giveToAnotherUser(const QString& path)

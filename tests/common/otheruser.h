@@ -7,3 +7,7 @@
 // file away), for the test to skip with.
 QString plantForeignLink(const QString& target, const QString& link);
 QString giveToAnotherUser(const QString& path);
+
+// A file of the runner's own, such as the one another operator aims a link at; false when it
+// could not be written whole.
+bool writeOwnFile(const QString& path, const QByteArray& bytes);

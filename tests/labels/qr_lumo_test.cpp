@@ -1,6 +1,7 @@
 #include "labels/pack/gera_qrcode.h"
 #include "platform/processes.h"
 #include "tests/common/fakejava.h"
+#include "tests/common/otheruser.h"
 #include "tests/common/testworkstation.h"
 #include "tests/labels/pack_support.h"
 
@@ -144,11 +145,7 @@ TEST_F(RealGenerator, LinksPlantedInTmpAreNeverWrittenThrough)
     QTemporaryDir home;
     const QString victim = home.path() + QStringLiteral("/notas.txt");
     const QByteArray text = "bruno's notes\n";
-    {
-        QFile f(victim);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    ASSERT_TRUE(writeOwnFile(victim, text));
     QStringList codes;
     for (int i = 0; i < 40; ++i)
         codes << QStringLiteral("C%1").arg(i);

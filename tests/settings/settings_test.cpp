@@ -108,11 +108,7 @@ TEST(SettingsWriteTest, ASaveNeverWritesThroughAnotherUsersLink)
     QTemporaryDir home;
     const QString bashrc = home.path() + QStringLiteral("/.bashrc");
     const QByteArray shell = "export PATH=$HOME/bin:$PATH\n";
-    {
-        QFile f(bashrc);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(shell);
-    }
+    ASSERT_TRUE(writeOwnFile(bashrc, shell));
     if (const QString why = plantForeignLink(bashrc, t.path(QStringLiteral("Pendrova.ini"))); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
 
@@ -133,10 +129,7 @@ TEST(SettingsWriteTest, ASaveWritesThroughTheRunnersOwnLink)
     TestWorkstation t;
     QTemporaryDir elsewhere;
     const QString kept = elsewhere.path() + QStringLiteral("/Pendrova.ini");
-    {
-        QFile f(kept);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(writeOwnFile(kept, {}));
     ASSERT_TRUE(QFile::link(kept, t.path(QStringLiteral("Pendrova.ini"))));
     EXPECT_TRUE(writeSetting(t.ws, ini::kConfig, "arquivo", QStringLiteral("1400050831")));
     QFile f(kept);
