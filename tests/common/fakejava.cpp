@@ -1,6 +1,9 @@
 #include "tests/common/fakejava.h"
 
+#include "platform/filesystem.h"
 #include "tests/common/testworkstation.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,7 +74,23 @@ void writeFixtureJpeg(const QString& path)
     image.save(path, "JPEG");
 }
 
-QString programScratchTemplate() { return binaryDir() + QStringLiteral("/scratch-XXXXXX"); }
+QString programScratchTemplate()
+{
+    // The build folder, unless a folder on its way is open to others (a checkout made with umask
+    // 002): then the session's own runtime folder, or the home folder.
+    static const QString folder = [] {
+        const QString candidates[] = {binaryDir(), qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::homePath()};
+        for (const QString& candidate : candidates) {
+            if (candidate.isEmpty())
+                continue;
+            const auto doubt = FileSystem::doubtToRun(QDir::cleanPath(candidate));
+            if (!doubt || doubt->why == FileSystem::Doubt::Why::NotAFile)  // a folder, which nobody else may change
+                return QDir::cleanPath(candidate);
+        }
+        return binaryDir();
+    }();
+    return folder + QStringLiteral("/scratch-XXXXXX");
+}
 
 QString javaFolder()
 {

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A name pattern for QTemporaryDir in the build folder, for programs the program is to run.
+// A name pattern for QTemporaryDir where the program will run what a test puts there: in the
+// build folder, or where root and the runner alone may change every folder on the way.
 QString programScratchTemplate();
 
 // A Java folder whose "java" is a shell script: it records how it was started and then does what
