@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/windowcommands.h"
 #include "platform/errors.h"
+#include "platform/qtprinter.h"
 #include "platform/units.h"
 #include "widgets/controlwidgets.h"
 
@@ -260,7 +261,7 @@ void FrmPadrao::add(ComboBox& c)
     auto* w = new QComboBox(this);
     w->setEditable(c.acceptsTyping);
     w->setMaxVisibleItems(12);
-    attach(c, w, [&c, w] {
+    attach(c, w, [this, &c, w] {
         QSignalBlocker quiet(w);
         QStringList shown;
         for (int i = 0; i < w->count(); ++i)
@@ -268,6 +269,10 @@ void FrmPadrao::add(ComboBox& c)
         if (const QStringList items = shownItems(c.items); shown != items) {
             w->clear();
             w->addItems(items);
+            // The PDF printer's entry names the folder its files go to: the package keeps it in
+            // the operator's home, where nobody would look for it unasked.
+            if (const int pdf = w->findText(QtPrinterSystem::kFilePrinterName); pdf >= 0)
+                w->setItemData(pdf, QtPrinterSystem::outputFolder(program_.ws.files), Qt::ToolTipRole);
         }
         const int index = c.listIndex < c.listCount() ? c.listIndex : -1;
         if (w->currentIndex() != index)

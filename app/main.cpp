@@ -1,4 +1,5 @@
 #include "app/events.h"
+#include "app/firststart.h"
 #include "app/frmpadrao.h"
 #include "app/places.h"
 #include "app/qtkeystrokes.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     // The program folder is the executable's folder, as the settings and order files expect,
     // unless the arguments name another (the package's launcher does).
     const ProgramPlaces places = programPlaces(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    // An operator's own folder is made and laid out at its first start, before anything reads it.
+    const FirstStart firstStart = layOutFirstStart(places);
     FileSystem files(places.folder);
     ProfileFile profile(files);
     QtPrinterSystem printers(files);
@@ -66,5 +69,7 @@ int main(int argc, char** argv)
     window.events() = programEvents(dialogs);
     attachMessages(messages, keystrokes, window);
     window.start();
+    if (const QString said = firstStartMessage(firstStart); !said.isEmpty())
+        messages.show(said, firstStart.error.isEmpty() ? mb::Information : mb::Exclamation);
     return application.exec();
 }

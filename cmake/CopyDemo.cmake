@@ -3,7 +3,7 @@
 # letter case is kept, as the program would find that one (a settings file brought from Windows as
 # PENDROVA.INI gets no demo Pendrova.ini beside it).
 # The settings file, when it is laid out for the first time, gets FOLDER (by default DST; an
-# installation names the folder without its DESTDIR) as the orders folder ("Path") and JAVA_DIR,
+# installation names the folder without its DESTDIR; none with NO_PATH) as the orders folder ("Path") and JAVA_DIR,
 # the folder of the java the build found, as the Java folder ("Java"), so the printer-parameters
 # dialog accepts the demo settings as they are.
 
@@ -141,7 +141,9 @@ foreach(entry ${entries})
     if(entry STREQUAL "Pendrova.ini")
       # file(READ) drops the carriage returns; the file goes back with the workstation's CR LF.
       file(READ "${target}" ini)
-      set_folder_key(ini Path "${FOLDER}" "The program folder")
+      if(NOT NO_PATH)
+        set_folder_key(ini Path "${FOLDER}" "The program folder")
+      endif()
       if(JAVA_DIR)
         set_folder_key(ini Java "${JAVA_DIR}" "The java folder")
       endif()

@@ -13,8 +13,8 @@
 # The install is cut in components: "program" (the executable, the link, the menu entry and its
 # icon) and "folder" (the QR generator and the demo program folder) make up cmake --install; the
 # Debian package (packaging/make-deb.sh) takes "program" and "deb", which is installed only when
-# named: the QR generator under share, the demo program folder as a template the package's
-# postinst copies from, and the manual page.
+# named: the QR generator under share, the demo program folder as a template each operator's
+# first start copies from, and the manual page.
 set(ETIQUETAS_INSTALL_FOLDER lib/etiquetas)
 
 install(TARGETS etiquetas RUNTIME DESTINATION ${ETIQUETAS_INSTALL_FOLDER} COMPONENT program)

@@ -48,15 +48,24 @@ void fill(MainForm& f, const QStringList& c, const CartonLayout& l)
     }
 }
 
-// The line, split at ";", belongs to the item whose key (as sameItem gives it) is item; a line of
-// a count no layout knows belongs to none. The whole keys are compared, so a "|" inside a code
-// (a pre-pack code keys a 13-field item) cannot shift the parts.
+// The line, split at ";", belongs to the item chosen, item; a line of a count no layout knows
+// belongs to none.
 const CartonLayout* layoutDoItem(const QStringList& c, const QString& item, bool temDepartamento)
 {
     const CartonLayout* layout = cartonLayoutOf(static_cast<int>(c.size()), temDepartamento);
-    if (!layout || sameItem(corrugadoKey(c, temDepartamento)) != item)
+    if (!layout || corrugadoItem(c, temDepartamento) != item)
         return nullptr;
     return layout;
+}
+
+QString chosen(const MainForm& f)
+{
+    const bool dep = f.tem_departamento;
+    return chosenItem(f.cmb_referencia1, f.List1.items, [dep](const QStringList& c) {
+        return cartonLayoutOf(static_cast<int>(c.size()), dep)
+                   ? std::optional<LineItem>({corrugadoKey(c, dep), corrugadoItem(c, dep)})
+                   : std::nullopt;
+    });
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ QList<int> linhasDoCorrugado(const MainForm& f)
     QList<int> linhas;
     if (vb::Trim(f.cmb_referencia1.text).isEmpty() || !splitKey(f.cmb_referencia1.text))
         return linhas;
-    const QString item = sameItem(f.cmb_referencia1.text);
+    const QString item = chosen(f);
     for (int i = 0; i < f.List1.listCount(); ++i)
         if (layoutDoItem(vb::Split(f.List1.items.at(i), QStringLiteral(";")), item, f.tem_departamento))
             linhas << i;
@@ -140,7 +149,7 @@ void carrega_corrugado(Program& p)
     std::optional<NumerosVolume> faixa;
     QList<NumerosVolume> volumes;
     if (splitKey(f.cmb_referencia1.text)) {
-        const QString item = sameItem(f.cmb_referencia1.text);
+        const QString item = chosen(f);
         bool preenchido = false;
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));

@@ -72,12 +72,13 @@ void carrega_gradeFc(Program& p)
     int matches = 0;
     QStringList semCelula;
     if (splitKey(f.cmb_referencia.text)) {
-        // The whole keys are compared, so a "|" inside a description cannot shift the parts.
-        const QString item = sameItem(f.cmb_referencia.text);
+        const QString item = chosenItem(f.cmb_referencia, f.List1.items, [](const QStringList& c) {
+            return frenteLayoutOf(c.size()) ? std::optional<LineItem>({frenteKey(c), frenteItem(c)}) : std::nullopt;
+        });
         for (const QString& line : f.List1.items) {
             const QStringList c = vb::Split(line, QStringLiteral(";"));
             const FrenteLayout* layout = frenteLayoutOf(c.size());
-            if (!layout || sameItem(frenteKey(c)) != item)
+            if (!layout || frenteItem(c) != item)
                 continue;
             if (matches == 0)
                 fill(f, c, *layout);

@@ -27,12 +27,20 @@ void fill(MainForm& f, const QStringList& c)
         f.TXTPARES.locked = false;
 }
 
-// A line of a length the loader reads, of the item whose key (as sameItem gives it) is item. The
-// whole keys are compared, so a "|" inside a description cannot shift the parts.
-bool doItem(const QStringList& c, const QString& item)
+bool readable(const QStringList& c)
 {
     const auto n = c.size();
-    return (n == 8 || n == 11 || n == 12 || n == 13) && sameItem(acessorioKey(c)) == item;
+    return n == 8 || n == 11 || n == 12 || n == 13;
+}
+
+// A line of a length the loader reads, of the item chosen in the list.
+bool doItem(const QStringList& c, const QString& item) { return readable(c) && acessorioItem(c) == item; }
+
+QString chosen(const MainForm& f)
+{
+    return chosenItem(f.cmb_referencia, f.List1.items, [](const QStringList& c) {
+        return readable(c) ? std::optional<LineItem>({acessorioKey(c), acessorioItem(c)}) : std::nullopt;
+    });
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ QList<QStringList> linhasDoAcessorio(const MainForm& f)
     QList<QStringList> linhas;
     if (vb::Trim(f.cmb_referencia.text).isEmpty() || !splitKey(f.cmb_referencia.text))
         return linhas;
-    const QString item = sameItem(f.cmb_referencia.text);
+    const QString item = chosen(f);
     for (const QString& line : f.List1.items) {
         const QStringList c = vb::Split(line, QStringLiteral(";"));
         if (doItem(c, item))
@@ -62,7 +70,7 @@ void carrega_grade_Acessorio(Program& p)
 
     if (!splitKey(f.cmb_referencia.text))
         return;
-    const QString item = sameItem(f.cmb_referencia.text);
+    const QString item = chosen(f);
     int count = 0;
     QStringList semCelula;
     bool placed = false;

@@ -200,16 +200,20 @@ void carrega_pedido(Program& p)
         if (const auto q = wholeQuantity(fields.at(0)); !q || *q < 0)
             skipped.append({n + 1, {}, family->letter == "A" ? fields.at(2) : QString(), fields.at(0)});
 
-        QString key;
-        if (family->letter == "A")
+        QString key, item;
+        if (family->letter == "A") {
             key = frenteKey(fields);
-        else if (family->letter == "C")
+            item = frenteItem(fields);
+        } else if (family->letter == "C") {
             key = acessorioKey(fields);
-        else
+            item = acessorioItem(fields);
+        } else {
             key = corrugadoKey(fields, f.tem_departamento);
+            item = corrugadoItem(fields, f.tem_departamento);
+        }
         if (family->carton)
             f.lsteanpack.addItem(packEntry(fields, f.tem_departamento));
-        if (const QString item = sameItem(key); !listed.contains(item)) {
+        if (!listed.contains(item)) {
             listed.insert(item);
             referencias.addItem(key);
         }

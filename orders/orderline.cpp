@@ -1,5 +1,6 @@
 #include "orders/orderline.h"
 
+#include "form/controls.h"
 #include "orders/cartonlayout.h"
 #include "platform/errors.h"
 #include "platform/vb.h"
@@ -75,13 +76,49 @@ QString packEntry(const QStringList& f, bool temDepartamento)
     return f.at(2) + u'|' + f.at(6) + u'|' + f.at(volume);
 }
 
-QString sameItem(const QString& key)
+static QString itemOf(const QString& code, const QString& description, const QString& colour)
+{
+    // No field holds ";": the lines are split at it.
+    return vb::Trim(code) + u';' + vb::Trim(description) + u';' + vb::Trim(colour);
+}
+
+QString frenteItem(const QStringList& f) { return itemOf(modelCode(f.at(6)), f.at(4), f.at(1)); }
+
+QString acessorioItem(const QStringList& f) { return itemOf(modelCode(f.at(7)), f.at(3), f.at(1)); }
+
+QString corrugadoItem(const QStringList& f, bool temDepartamento)
+{
+    return itemOf(f.at(cartonCodeField(static_cast<int>(f.size()), temDepartamento)), f.at(5), f.at(4));
+}
+
+// How a key reads: its parts between the "|", each trimmed.
+static QString reading(const QString& key)
 {
     const QStringList parts = vb::Split(key, QStringLiteral("|"));
     QStringList trimmed;
     for (const QString& part : parts)
         trimmed << vb::Trim(part);
     return trimmed.join(u'|');
+}
+
+QString chosenItem(const ComboBox& list, const QStringList& lines, const ReadItem& read)
+{
+    const QString text = reading(list.text);
+    // Entries before the chosen one that read alike are the items of the lines met first.
+    int before = 0;
+    if (list.listIndex >= 0 && list.listIndex < list.listCount() && list.items.at(list.listIndex) == list.text)
+        for (int i = 0; i < list.listIndex; ++i)
+            before += reading(list.items.at(i)) == text ? 1 : 0;
+    QStringList met;
+    for (const QString& line : lines) {
+        const std::optional<LineItem> l = read(vb::Split(line, QStringLiteral(";")));
+        if (!l || met.contains(l->item) || reading(l->key) != text)
+            continue;
+        if (met.size() == before)
+            return l->item;
+        met << l->item;
+    }
+    return {};
 }
 
 std::optional<KeyParts> splitKey(const QString& key)

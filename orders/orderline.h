@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string_view>
+
+struct ComboBox;
 
 // The rules every order file follows, whatever its family: the family of a label type, the blank
 // collapsing of a line, the reference key of an item and the pack list entry of a carton line.
@@ -53,9 +56,25 @@ QString corrugadoKey(const QStringList& f, bool temDepartamento);
 // loader reads it from for this line's layout.
 QString packEntry(const QStringList& f, bool temDepartamento);
 
-// What makes two keys one item: the loaders compare trimmed parts, so keys that differ only by
-// blanks around a part name the same lines and are listed once.
-QString sameItem(const QString& key);
+// What tells an item apart: its code (as the key takes it), description and colour, each
+// trimmed, so lines that differ only by blanks around a field are one item. Told by the fields,
+// not by the key, whose " | " a "|" inside a field makes ambiguous.
+QString frenteItem(const QStringList& f);
+QString acessorioItem(const QStringList& f);
+QString corrugadoItem(const QStringList& f, bool temDepartamento);
+
+// A line's key and item, as a family's loader reads them.
+struct LineItem {
+    QString key, item;
+};
+using ReadItem = std::function<std::optional<LineItem>(const QStringList& fields)>;
+
+// The item chosen in a reference list that the order loader filled from lines: each item's key
+// once, in the order of the item's first line (read gives a line's, nothing for a line the loader
+// does not read). Entries whose keys read alike (the same parts, blanks around them aside) stand
+// for as many items, in that order. A text that is not the entry at the list's index (set
+// without choosing) names the first item whose key reads as it. Empty when none does.
+QString chosenItem(const ComboBox& list, const QStringList& lines, const ReadItem& read);
 
 // The three parts of a reference key; nothing when the text splits into fewer than three.
 struct KeyParts {

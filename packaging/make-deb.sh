@@ -28,10 +28,13 @@ strip --remove-section=.comment --remove-section=.note "$root/usr/lib/etiquetas/
 [ -L "$root/usr/lib/etiquetas/qrlumo.jar" ] && [ -f "$root/usr/share/etiquetas/qrlumo.jar" ] ||
   { echo "The build has no qrlumo.jar: build the target qrlumo (needs default-jdk-headless)" >&2; exit 1; }
 # The program stays in /usr/lib/etiquetas, which only root writes; the command starts it on the
-# folder the operators' group writes, /var/lib/etiquetas (made by the postinst from the template).
+# operator's own folder, which its first start lays out.
 rm "$root/usr/bin/etiquetas"
 install -m 0755 "$HERE/launcher.sh" "$root/usr/bin/etiquetas"
-mkdir -p "$root/var/lib/etiquetas"
+# The workstation's settings are the administrator's, a conffile: the template's, with no orders
+# folder named, which each operator's first start reads as the operator's own folder.
+mkdir -p "$root/etc/etiquetas"
+mv "$root/usr/share/etiquetas/programa/Pendrova.ini" "$root/etc/etiquetas/Pendrova.ini"
 
 doc=$root/usr/share/doc/etiquetas
 mkdir -p "$doc"
@@ -67,7 +70,7 @@ Version: $version
 Architecture: $arch
 Maintainer: $MAINTAINER
 Installed-Size: $size
-Depends: $shlibs, adduser, qt6-translations-l10n, default-jre-headless | java17-runtime-headless, libzxing-core-java, fonts-liberation, fonts-crosextra-carlito
+Depends: $shlibs, qt6-translations-l10n, default-jre-headless | java17-runtime-headless, libzxing-core-java, fonts-liberation, fonts-crosextra-carlito
 Section: misc
 Priority: optional
 Description: prints product labels for a footwear distributor's orders
@@ -76,14 +79,16 @@ Description: prints product labels for a footwear distributor's orders
  hidden labels, with EAN-13 symbols, brand logos and QR images, on a CUPS
  queue or to PDF files.
  .
- The members of the group etiquetas may use it: they write its settings
- and printed files in its folder, /var/lib/etiquetas. The program itself
- lies in /usr/lib/etiquetas, which only root may change.
+ Each user runs it on a folder of their own, ~/.local/share/etiquetas,
+ laid out at their first start from the workstation's settings in
+ /etc/etiquetas; the program itself lies in /usr/lib/etiquetas, which
+ only root may change.
 END
-(cd "$root" && find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum) \
+(cd "$root" && find . -path ./DEBIAN -prune -o -path ./etc -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum) \
   >"$root/DEBIAN/md5sums"
-install -m 0755 "$HERE/preinst" "$HERE/postinst" "$HERE/postrm" "$root/DEBIAN/"
-chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
+echo /etc/etiquetas/Pendrova.ini >"$root/DEBIAN/conffiles"
+install -m 0755 "$HERE/preinst" "$HERE/postrm" "$root/DEBIAN/"
+chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums" "$root/DEBIAN/conffiles"
 
 mkdir -p "$OUT"
 deb=$(cd "$OUT" && pwd)/etiquetas_${version}_${arch}.deb

@@ -78,14 +78,6 @@ xcb_timestamp_t& lastTime()
     return time;
 }
 
-bool ours(xcb_window_t w)
-{
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window->handle() && window->winId() == w)
-            return true;
-    return false;
-}
-
 // Qt takes the pointer (and touch) through XInput 2: its presses come as generic events of that
 // extension, not as the core ones.
 uint8_t inputExtension(xcb_connection_t* c)
@@ -142,14 +134,23 @@ void noteTime(xcb_connection_t* c, const xcb_generic_event_t* e)
     }
     default: break;
     }
-    // The server's clock wraps after 49 days: a time far behind the last one is a later one.
-    if (t != XCB_CURRENT_TIME && (lastTime() == XCB_CURRENT_TIME || static_cast<int32_t>(t - lastTime()) > 0))
+    if (t != XCB_CURRENT_TIME && (lastTime() == XCB_CURRENT_TIME || isLater(t, lastTime())))
         lastTime() = t;
 }
 
 }  // namespace
 
 bool available() { return connection() != nullptr; }
+
+bool ours(Window w)
+{
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && window->winId() == w)
+            return true;
+    return false;
+}
+
+bool isLater(quint32 a, quint32 b) { return static_cast<qint32>(a - b) > 0; }
 
 Window inputFocus()
 {
@@ -207,12 +208,14 @@ void setInputFocus(Window w)
 
 quint32 lastInputTime() { return lastTime(); }
 
-void requestActive(Window w)
+bool requestActive(Window w)
 {
     xcb_connection_t* c = connection();
-    const xcb_atom_t active = c ? atom(c, "_NET_ACTIVE_WINDOW") : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    if (!c || w == 0 || active == XCB_ATOM_NONE)
-        return;
+    if (!c || w == 0 || lastTime() == XCB_CURRENT_TIME)
+        return false;
+    const xcb_atom_t active = atom(c, "_NET_ACTIVE_WINDOW");
+    if (active == XCB_ATOM_NONE)
+        return false;
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
@@ -223,6 +226,7 @@ void requestActive(Window w)
     xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+    return true;
 }
 
 void skipTaskBar(Window w, bool shown)

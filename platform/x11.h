@@ -28,19 +28,29 @@ Window managerWindow();
 // The window w lies in (0 for the root or a window that is gone).
 Window parentOf(Window w);
 
-// Sends keys to w now, stamped with the time of the operator's last key, click or touch in one of
-// the program's windows (or click on a window's close box): the server refuses it when the
-// keyboard has been given elsewhere since, by a click in another application, by Alt+Tab or by
-// the manager itself. The wheel turned over a window of the program counts too (X reports it as
-// a button), though it claims no keyboard: the caller still looks where the keyboard is first.
-// Before the program has seen any such input it does nothing. Times are seen only while a
-// Watch runs.
+// Whether w is one of the program's own native windows.
+bool ours(Window w);
+
+// Sends keys to w now, stamped with the time of the operator's last input to the program's own
+// windows: a key, a button or a touch pressed or let go there, or a click on a window's close
+// box. The wheel counts too (X reports it as buttons), though it claims no keyboard; pointer
+// motion, entering or leaving a window, and focus changes do not. The server refuses the request
+// when the keyboard has been given elsewhere after that input, by a click in another application,
+// by Alt+Tab or by the manager; it cannot refuse for what came before it, such as a click
+// elsewhere followed by the wheel over the program: the caller looks where the keyboard is first.
+// Before the program has seen any such input it does nothing. Times are seen only while a Watch
+// runs.
 void setInputFocus(Window w);
 // The time (the server's, in ms) of that last input; 0 while none has been seen.
 quint32 lastInputTime();
-// Asks the manager to make w active, as an application asks, stamped with that same time.
-// Unlike Qt's own request it is sent also while Qt still takes w for the active window.
-void requestActive(Window w);
+// Whether server time a comes after b. The server's clock is 32 bits of milliseconds and wraps
+// after 49.7 days: of two times less than 24.8 days apart, the later may be the smaller number.
+// A stamp older than that reads to the server as one from the future, and it refuses the request.
+bool isLater(quint32 a, quint32 b);
+// Asks the manager to make w active, as an application asks, stamped with that same time. Unlike
+// Qt's own request it is sent also while Qt still takes w for the active window. False, and
+// nothing sent, before the program has seen any input.
+bool requestActive(Window w);
 
 // Keeps a top-level window off the task bar: set before it is first shown, asked of the manager
 // once it is.

@@ -19,14 +19,6 @@ enum class Keyboard { Owner, OtherOfOurs, Nowhere, Elsewhere };
 // manager that keeps doing so is left to it.
 constexpr int kMostAsks = 3;
 
-bool ours(x11::Window w)
-{
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window->handle() && window->winId() == w)
-            return true;
-    return false;
-}
-
 // One hand-back under way: asked at once, then only on the reports of the server and the
 // manager, never on a clock.
 class HandBack : public QObject {
@@ -123,7 +115,8 @@ protected:
         // Only a key pressed after the close: the one that brought the box up is still on its
         // way up the widgets when the box's loop returns.
         case QEvent::KeyPress:
-            if (static_cast<const QKeyEvent*>(event)->timestamp() > startTime_)
+            if (startTime_ == 0 ||
+                x11::isLater(static_cast<quint32>(static_cast<const QKeyEvent*>(event)->timestamp()), startTime_))
                 keyPressed_ = true;
             break;
         case QEvent::Show:
@@ -154,7 +147,7 @@ private:
         for (x11::Window x = w; x != 0; x = x11::parentOf(x)) {
             if (x == ownerId())
                 return Keyboard::Owner;
-            if (ours(x))
+            if (x11::ours(x))
                 return Keyboard::OtherOfOurs;
             if (managed.contains(x))
                 return Keyboard::Elsewhere;
@@ -198,11 +191,10 @@ private:
         // manager's answer alone brings the keyboard back.
         if (x11_ && x11::inputFocus() != ownerId())
             x11::setInputFocus(ownerId());
-        // Asked again, by the program's own request: Qt asks nothing while it still takes the
-        // owner for the active window, as it may until it has read the manager's wrong move.
-        if (x11_ && asked_ > 1)
-            x11::requestActive(ownerId());
-        else
+        // The program's own request, with the same stamp; Qt's would ask nothing while it still
+        // takes the owner for the active window, as it may until it has read the manager's wrong
+        // move. Qt's, with its own time, only when the program has seen no input yet.
+        if (!x11_ || !x11::requestActive(ownerId()))
             owner_->activateWindow();
     }
 
@@ -212,7 +204,7 @@ private:
     x11::Window closingFrame_ = 0;
     int asked_ = 0;
     Look askedAt_;  // where the keyboard was when last asked, before the answer
-    quint64 startTime_ = 0;  // the operator's last input when the hand-back began
+    quint32 startTime_ = 0;  // the operator's last input when the hand-back began; 0: none seen
     bool keyPressed_ = false;
 };
 

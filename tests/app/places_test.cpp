@@ -37,3 +37,46 @@ TEST(ProgramPlacesTest, TheFolderIsTheExecutablesUnlessTheArgumentsNameAnother)
         EXPECT_EQ(places.qrGenerator, c.qrGenerator) << c.arguments.join(u' ').toStdString();
     }
 }
+
+// The package's command: the operator's own folder as the desktop's rules place it, and what its
+// first start lays it out from; a "--pasta" given after it names another folder.
+TEST(ProgramPlacesTest, TheOperatorsOwnFolderFollowsTheDesktopsRules)
+{
+    struct Case {
+        const char* dataHome;  // nullptr: unset
+        const char* home;
+        QString folder;
+    };
+    const Case cases[] = {
+        {nullptr, "/home/ana", QStringLiteral("/home/ana/.local/share/etiquetas")},
+        {"", "/home/ana", QStringLiteral("/home/ana/.local/share/etiquetas")},
+        {"/dados/ana/", "/home/ana", QStringLiteral("/dados/ana/etiquetas")},
+        // A relative one is no place by those rules, and is left out.
+        {"dados", "/home/ana", QStringLiteral("/home/ana/.local/share/etiquetas")},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), QLatin1String(c.home));
+        if (c.dataHome)
+            env.insert(QStringLiteral("XDG_DATA_HOME"), QLatin1String(c.dataHome));
+        EXPECT_EQ(operatorFolder(env), c.folder) << (c.dataHome ? c.dataHome : "(unset)");
+        const ProgramPlaces places = programPlaces(
+            {QStringLiteral("etiquetas"), QStringLiteral("--pasta-pessoal"), QStringLiteral("--modelo"),
+             QStringLiteral("/usr/share/etiquetas/programa"), QStringLiteral("--padroes=/etc/etiquetas/Pendrova.ini"),
+             QStringLiteral("--anterior"), QStringLiteral("/var/lib/etiquetas"), QStringLiteral("--anterior"),
+             QStringLiteral("/usr/lib/etiquetas/")},
+            QStringLiteral("/usr/lib/etiquetas"), env);
+        EXPECT_EQ(places.folder, c.folder);
+        EXPECT_EQ(places.qrGenerator, QStringLiteral("/usr/lib/etiquetas/qrlumo.jar"));
+        EXPECT_EQ(places.templateFolder, QStringLiteral("/usr/share/etiquetas/programa"));
+        EXPECT_EQ(places.defaults, QStringLiteral("/etc/etiquetas/Pendrova.ini"));
+        EXPECT_EQ(places.earlier, (QStringList{QStringLiteral("/var/lib/etiquetas"), QStringLiteral("/usr/lib/etiquetas")}));
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+    EXPECT_EQ(programPlaces({QStringLiteral("etiquetas"), QStringLiteral("--pasta-pessoal"), QStringLiteral("--pasta"),
+                             QStringLiteral("/srv/etiquetas")},
+                            QStringLiteral("/usr/lib/etiquetas"), env)
+                  .folder,
+              QStringLiteral("/srv/etiquetas"));
+}

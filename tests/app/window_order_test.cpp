@@ -89,3 +89,43 @@ TEST_F(WindowTest, AnItemOfTwoHundredLinesIsToldOnceForItsLinesPastTheGrid)
     EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"), 13)->text(), QStringLiteral("13"));
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("TXTPARES"))->text(), QStringLiteral("14"));
 }
+
+// Two items whose keys a "|" inside a field makes alike ("BOTA | X" in "PRETO", "BOTA" in "X |
+// PRETO"): the list shows both, and each chosen in it and left loads its own fields and lines.
+TEST_F(WindowTest, ItemsWhoseKeysReadAlikeAreChosenApartInTheList)
+{
+    t->write(QStringLiteral("PEDIDO 700003 FRENTE.txt"),
+             QStringLiteral("ORVENNA;PEDIDO 700003\r\n"
+                            "QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO;SEMANA;FAIXA;PROMOCAO;SUFIXO;LOJA\r\n"
+                            "2;PRETO;38;R;BOTA | X;789123456780;4501237038;23;A;;2;L1\r\n"
+                            "3;X | PRETO;39;R;BOTA;789123456781;4501237039;23;A;;2;L1\r\n"));
+    wireOrderLoaders();
+    start();
+    type(QStringLiteral("700003"));
+    press(Qt::Key_Return);
+    auto* list = child<QComboBox>(QStringLiteral("cmb_referencia"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("4501237 | BOTA | X | PRETO"));
+    EXPECT_EQ(list->itemText(1), list->itemText(0));
+
+    struct Choice {
+        Qt::Key key;
+        int index;
+        const char *description, *colour, *size, *quantity;
+    };
+    const Choice choices[] = {{Qt::Key_Down, 1, "BOTA", "X | PRETO", "39", "3"},
+                              {Qt::Key_Up, 0, "BOTA | X", "PRETO", "38", "2"}};
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.index);
+        focusOn(list);
+        press(c.key);
+        ASSERT_EQ(list->currentIndex(), c.index);
+        press(Qt::Key_Tab);  // leaving the list loads the item chosen
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtdescricao"))->text(), QString::fromUtf8(c.description));
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtcor"))->text(), QString::fromUtf8(c.colour));
+        EXPECT_EQ(child<QLabel>(QStringLiteral("Label7"), 0)->text(), QString::fromUtf8(c.size));
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("txtnumero"), 0)->text(), QString::fromUtf8(c.quantity));
+        EXPECT_FALSE(child<QLineEdit>(QStringLiteral("txtnumero"), 1)->isVisible());
+        EXPECT_EQ(list->currentIndex(), c.index);
+    }
+}

@@ -1,5 +1,6 @@
 // The real window started over a program folder: what it shows after start-up.
 #include "app/fieldbehaviour.h"
+#include "platform/qtprinter.h"
 #include "tests/app/windowfixture.h"
 
 #include <QComboBox>
@@ -127,4 +128,15 @@ TEST_F(WindowTest, ResizingSnapsBack)
     EXPECT_EQ(t->form.width, 11250);
     EXPECT_EQ(t->form.height, 10065);
     EXPECT_EQ(window->size(), QSize(750, 671));
+}
+
+// The PDF printer's files go to a folder the list names, wherever the program folder is.
+TEST_F(WindowTest, ThePdfPrintersEntryNamesItsFolder)
+{
+    usePrinters({QStringLiteral("Zebra"), QtPrinterSystem::kFilePrinterName}, 0);
+    start();
+    auto* list = child<QComboBox>(QStringLiteral("CMBPRINTER"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemData(1, Qt::ToolTipRole).toString(), t->folder() + QStringLiteral("/impressos"));
+    EXPECT_FALSE(list->itemData(0, Qt::ToolTipRole).isValid());
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The package's maintainer scripts, run by dpkg itself on a root of the test's own (dpkg --root,
-# the scripts run without a chroot with DPKG_ROOT set): the installation makes the operators'
-# group and lays out the program's folder for it to write, while the executable lies where the
-# group cannot change it; installing again, as an upgrade does, keeps what the operators wrote
-# there, in whatever letter case its folders are named; removing takes the program and keeps
-# their files; purging takes those too. Then the package of the earlier layout (the group wrote
-# the executable's folder) is installed and upgraded to this one: every operator's file moves to
-# the new folder byte for byte, and the operators can no longer replace the program.
+# the scripts run without a chroot with DPKG_ROOT set). The installation makes no folder that
+# one user writes and another's run reads: nothing of the package is writable by others than
+# root, no group or override is made, and installing again changes nothing; removing takes the
+# program and keeps the workstation's settings, purging takes those too. Then the packages of
+# the two earlier layouts, whose operators' group wrote a folder every run trusted
+# (/var/lib/etiquetas, and before it /usr/lib/etiquetas beside the executable), are installed;
+# an operator plants links there under every name the scripts of those packages touched,
+# pointing at a folder and a file of root's; upgrading to this package, twice, changes nothing
+# outside the old folder, nothing inside it, and takes the folder itself back to root; an
+# operator's first start then takes the shared settings, and nothing a link leads to.
 set -euo pipefail
 CMAKE=$1
 BUILD=$2
@@ -20,7 +23,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 deb=$(CMAKE=$CMAKE "$SOURCE/packaging/make-deb.sh" "$BUILD" "$work") || fail "make-deb.sh failed"
 
 root=$work/root
-folder=$root/var/lib/etiquetas
+shared=$root/var/lib/etiquetas
 program=$root/usr/lib/etiquetas
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/etc"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
@@ -55,139 +58,177 @@ dpkg_() {
 }
 # owner, group and mode of each path named, one line each
 modes() { local p; for p in "$@"; do stat -c '%u %g %a' "$p"; done; }
-# every file of the program's folder, with its checksum
-operator_files() { (cd "$folder" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum); }
-# A command run as an operator: nobody, with the group etiquetas of the test's root.
-as_operator() { setpriv --reuid=65534 --regid=65534 --groups="$gid" "$@" 2>/dev/null; }
-# The operators write their folder, and can neither rename nor replace what the package runs.
-check_operator() {
-  as_operator touch "$folder/.an-operator-writes-here" || fail "an operator cannot write $folder"
-  rm "$folder/.an-operator-writes-here"
+# Every entry under a folder, links as links (with where they lead), with owner, mode and the
+# checksum of each file; the folder itself apart.
+entries() {
+  (cd "$1" && find . -mindepth 1 -printf '%P %U %G %m %y %l\n' | LC_ALL=C sort &&
+    find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
+}
+# The whole root but dpkg's own records.
+tree() { (cd "$root" && find . -path ./var/lib/dpkg -prune -o -printf '%P %U %G %m %y %l\n' | LC_ALL=C sort); }
+# A command run as an operator: nobody, with the group etiquetas when the root has it.
+as_operator() {
+  local gid
+  gid=$(sed -n 's/^etiquetas:[^:]*:\([0-9]*\):.*/\1/p' "$root/etc/group")
+  if [ -n "$gid" ]; then set -- --groups="$gid" "$@"; else set -- --clear-groups "$@"; fi
+  setpriv --reuid=65534 --regid=65534 "$@" 2>/dev/null
+}
+# Nothing the package installed may be changed by anyone but root; with an argument, the
+# executable's folder may hold what an earlier layout's operators left there.
+check_only_root_writes() {
+  local written
+  written=$(cd "$root" && find usr etc -path usr/lib/etiquetas -prune -o ! -type l -perm /022 -printf '%p %m\n' &&
+    find usr/lib/etiquetas usr/lib/etiquetas/etiquetas -maxdepth 0 -perm /022 -printf '%p %m\n')
+  [ -z "$written" ] || fail "others than root may write: $written"
   local p
-  for p in "$program/etiquetas" "$program/qrlumo.jar" "$root/usr/bin/etiquetas" "$root/usr/share/etiquetas/qrlumo.jar"; do
+  for p in "$program/etiquetas" "$program/qrlumo.jar" "$root/usr/bin/etiquetas" "$root/usr/share/etiquetas/qrlumo.jar" \
+    "$root/etc/etiquetas/Pendrova.ini"; do
     [ -e "$p" ] || fail "$p is not installed"
     ! as_operator mv "$p" "$p.aside" || fail "an operator renamed $p"
     ! as_operator ln -s /bin/false "$p.new" || fail "an operator made a file beside $p"
   done
-  [ -z "$(find "$program" "$root/usr/bin/etiquetas" "$root/usr/share/etiquetas" ! -type l -perm /022)" ] ||
-    fail "others than root may write: $(find "$program" "$root/usr/share/etiquetas" ! -type l -perm /022)"
+  [ "$(ls -A "$program" | grep -cvx 'etiquetas\|qrlumo.jar' || true)" -eq 0 ] || [ -n "${1:-}" ] ||
+    fail "the executable's folder holds $(ls -A "$program")"
+  [ -z "$(dpkg-statoverride --root "$root" --list)" ] || fail "an override is recorded: $(dpkg-statoverride --root "$root" --list)"
 }
 
+# What an operator aims at: a folder and a file only root may change, outside the package.
+target=$work/target
+mkdir "$target"
+printf 'root:x:0:0:root:/root:/bin/bash\n' >"$target/passwd"
+printf 'the only line\n' >"$work/target-file"
+chmod 755 "$target"
+chmod 644 "$target/passwd" "$work/target-file"
+targets() { entries "$target"; stat -c '%U %G %a %s' "$target" "$work/target-file"; sha256sum <"$work/target-file"; }
+untouched=$(targets)
+check_targets() { [ "$(targets)" = "$untouched" ] || fail "$1 changed what a link led to: $(diff <(echo "$untouched") <(targets))"; }
+
 dpkg_ -i "$deb"
-gid=$(sed -n 's/^etiquetas:[^:]*:\([0-9]*\):.*/\1/p' "$root/etc/group")
-[ -n "$gid" ] || fail "no group etiquetas: $(cat "$root/etc/group")"
-for d in "$folder" "$folder/tmp" "$folder/impressos" "$folder/imagens"; do
-  [ "$(modes "$d")" = "0 $gid 2775" ] || fail "$d is $(modes "$d"), not the group's to write"
-done
-for f in Pendrova.ini mervalk.jpg orvenna.jpg imagens/4501237.jpg "PEDIDO 1400050831 FRENTE.txt"; do
-  [ "$(modes "$folder/$f")" = "0 $gid 664" ] || fail "$f is $(modes "$folder/$f")"
-done
-cmp -s "$folder/Pendrova.ini" "$root/usr/share/etiquetas/programa/Pendrova.ini" || fail "Pendrova.ini is not the template's"
-[ -x "$program/etiquetas" ] && [ -x "$root/usr/bin/etiquetas" ] || fail "the program is not installed"
+! grep -q '^etiquetas:' "$root/etc/group" || fail "the installation made a group"
+[ ! -e "$shared" ] || fail "the installation made a shared folder $shared"
 [ "$(modes "$program")" = "0 0 755" ] || fail "the executable's folder is $(modes "$program")"
-[ "$(ls -A "$program" | tr '\n' ' ')" = "etiquetas qrlumo.jar " ] || fail "the executable's folder holds $(ls -A "$program")"
-check_operator
-
-# What the operators and their administrator make of the folder.
-printf '[Impressora]\r\nPath=/srv/pedidos\r\n' >"$folder/Pendrova.ini"
-mv "$folder/Pendrova.ini" "$folder/PENDROVA.INI"
-printf 'their logo' >"$folder/orvenna.jpg"
-printf 'a printed file' >"$folder/impressos/etiquetas-20261212-090000-001.pdf"
-printf 'a QR request' >"$folder/tmp/qr.xml"
-printf 'a picture' >"$folder/imagens/4700001.jpg"
-rm "$folder/PEDIDO 1400050832 FRENTE.txt"
-# Folders brought from Windows in capitals: the program reads them, so they are the ones kept.
-mv "$folder/imagens" "$folder/IMAGENS"
-mv "$folder/tmp" "$folder/TMP"
-mv "$folder/impressos" "$folder/Impressos"
-kept=$(operator_files)
-
-# Installed again over them, as an upgrade is: the folder keeps them, and what it lacks comes back.
+[ "$(modes "$root/etc/etiquetas/Pendrova.ini")" = "0 0 644" ] || fail "the settings are $(modes "$root/etc/etiquetas/Pendrova.ini")"
+grep -q $'^Path=\r$' "$root/etc/etiquetas/Pendrova.ini" || fail "the workstation's settings name an orders folder"
+[ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Conffiles}' etiquetas | awk '{print $1}')" = /etc/etiquetas/Pendrova.ini ] ||
+  fail "the workstation's settings are not a conffile"
+check_only_root_writes
+# Installed again, as a reinstall or upgrade is: nothing changes.
+installed=$(tree)
 dpkg_ -i "$deb"
-[ "$(operator_files | grep -v 'PEDIDO 1400050832 FRENTE.txt')" = "$kept" ] || fail "the installation changed the operators' files"
-[ -f "$folder/PEDIDO 1400050832 FRENTE.txt" ] || fail "a deleted demo order was not laid out again"
-[ ! -e "$folder/Pendrova.ini" ] || fail "a Pendrova.ini was put beside PENDROVA.INI"
-for made in imagens tmp impressos; do
-  [ ! -e "$folder/$made" ] || fail "\"$made\" was made beside $(cd "$folder" && ls -d */ | tr '\n' ' ')"
-done
-[ "$(modes "$folder/IMAGENS")" = "0 $gid 2775" ] || fail "IMAGENS is $(modes "$folder/IMAGENS"), not the group's to write"
-[ "$(modes "$folder")" = "0 $gid 2775" ] || fail "the program folder is $(modes "$folder") after installing again"
-[ "$(grep -c '^etiquetas:' "$root/etc/group")" -eq 1 ] || fail "the group was made twice"
+[ "$(tree)" = "$installed" ] || fail "installing again changed: $(diff <(echo "$installed") <(tree))"
 
-# Removed: the program goes, the operators' files stay.
-kept=$(operator_files)
+# Removed: the program goes, the workstation's settings stay; purged: they go too.
+printf 'Mx4045=3,5\r\n' >>"$root/etc/etiquetas/Pendrova.ini"
 dpkg_ -r etiquetas
 for p in usr/lib/etiquetas usr/bin/etiquetas usr/share/etiquetas \
   usr/share/applications/etiquetas.desktop usr/share/icons/hicolor/48x48/apps/etiquetas.png; do
   [ ! -e "$root/$p" ] && [ ! -L "$root/$p" ] || fail "$p is still there after a removal"
 done
-[ "$(operator_files)" = "$kept" ] || fail "the removal changed the operators' files"
-
-# Purged: the folder goes with them, and its recorded permissions.
+grep -q '^Mx4045=3,5' "$root/etc/etiquetas/Pendrova.ini" || fail "the removal did not keep the workstation's settings"
 dpkg_ -P etiquetas
-[ ! -e "$folder" ] || fail "the program folder is still there after a purge"
-[ -z "$(dpkg-statoverride --root "$root" --list)" ] || fail "the folder's override is still recorded"
+[ ! -e "$root/etc/etiquetas" ] || fail "the workstation's settings are still there after a purge: $(ls -A "$root/etc/etiquetas")"
 
-# The package of the earlier layout: this package's files, with the executable's folder as the
-# operators' folder, its link in bin and the earlier maintainer scripts; of a lower version.
-earlier=$work/earlier
-dpkg-deb -R "$deb" "$earlier"
-rm -r "$earlier/var" "$earlier/DEBIAN/preinst" "$earlier/DEBIAN/md5sums"
-ln -sf ../lib/etiquetas/etiquetas "$earlier/usr/bin/etiquetas"
-cp "$SOURCE/tests/install/earlier/postinst" "$SOURCE/tests/install/earlier/postrm" "$earlier/DEBIAN/"
-sed -i 's|^Path=/var/lib/etiquetas|Path=/usr/lib/etiquetas|' "$earlier/usr/share/etiquetas/programa/Pendrova.ini"
-sed -i 's/^Version: .*/&~earlier/' "$earlier/DEBIAN/control"
-dpkg-deb --root-owner-group -b "$earlier" "$work/earlier.deb" >"$work/log" 2>&1 || { cat "$work/log"; fail "no earlier package"; }
+# A package of an earlier layout made from this one: its scripts (kept in tests/install), the
+# folder of the operators named in $1, the settings in the template naming it, of a lower version.
+earlier_package() {
+  local dir=$work/$2
+  rm -rf "$dir"
+  dpkg-deb -R "$deb" "$dir"
+  mv "$dir/etc/etiquetas/Pendrova.ini" "$dir/usr/share/etiquetas/programa/Pendrova.ini"
+  sed -i "s|^Path=|Path=$1|" "$dir/usr/share/etiquetas/programa/Pendrova.ini"
+  rm -r "$dir/etc" "$dir/DEBIAN/preinst" "$dir/DEBIAN/postrm" "$dir/DEBIAN/md5sums" "$dir/DEBIAN/conffiles"
+  install -m 0755 "$SOURCE/tests/install/$2/"* "$dir/DEBIAN/"
+  sed -i "s/^Version: .*/&~$2/" "$dir/DEBIAN/control"
+  if [ "$1" = /var/lib/etiquetas ]; then
+    mkdir -p "$dir/var/lib/etiquetas"
+  else
+    ln -sf ../lib/etiquetas/etiquetas "$dir/usr/bin/etiquetas"
+  fi
+  dpkg-deb --root-owner-group -b "$dir" "$work/$2.deb" >"$work/log" 2>&1 || { cat "$work/log"; fail "no package $2"; }
+}
+
+# Upgraded from the layout of $1 with links planted there: twice, and nothing changes but the
+# folder's own owner and mode.
+upgrade_over_links() {
+  local folder=$1 before
+  before=$(entries "$folder" | grep -v '^etiquetas \|^qrlumo.jar \|  \./etiquetas$')
+  for time in first second; do
+    dpkg_ -i "$deb"
+    check_targets "the $time installation over the earlier layout"
+    [ "$(modes "$folder")" = "0 0 755" ] || fail "the earlier folder is $(modes "$folder") after the $time installation"
+    [ "$(entries "$folder" | grep -v '^etiquetas \|^qrlumo.jar \|  \./etiquetas$')" = "$before" ] ||
+      fail "the $time installation changed the operators' entries: $(diff <(echo "$before") <(entries "$folder"))"
+    check_only_root_writes operators
+  done
+  grep -q '^etiquetas:' "$root/etc/group" || fail "the upgrade took away the group etiquetas"
+}
+
+# The shared folder /var/lib/etiquetas of the group.
+earlier_package /var/lib/etiquetas shared
+dpkg_ -i "$work/shared.deb"
+[ "$(modes "$shared" | cut -d' ' -f3)" = 2775 ] || fail "the shared layout is $(modes "$shared")"
+# An operator's settings and picture, then links in place of every entry the earlier scripts
+# made or wrote: the folders the group shared, the settings, the logos and the temporary name.
+as_operator sh -c 'printf "Mx4045=3,5\r\n" >>"$1/Pendrova.ini" && printf "a picture" >"$1/imagens/4700001.jpg"' sh "$shared" ||
+  fail "an operator could not write the shared layout"
+plant() {
+  as_operator sh -c '
+    folder=$1 target=$2 file=$3
+    for d in tmp imagens impressos; do mv "$folder/$d" "$folder/$d.old" && ln -s "$target" "$folder/$d"; done
+    for f in mervalk.jpg orvenna.jpg "PEDIDO 1400050832 FRENTE.txt"; do rm -f "$folder/$f" && ln -s "$file" "$folder/$f"; done
+    ln -s "$target" "$folder/IMAGENS" && ln -s "$file" "$folder/Pendrova.ini.etiquetas-tmp" &&
+      ln -s "$file" "$folder/PENDROVA.INI" && ln -s "$target" "$folder/Impressos"' sh "$1" "$target" "$work/target-file" ||
+    fail "an operator could not plant links in $1"
+}
+# The orders folder as an operator may have spelled it, which the program reads as that folder.
+as_operator sed -i "s|^Path=.*\r\$|path = \"$shared//\"\r|" "$shared/Pendrova.ini" || fail "an operator could not write the settings"
+plant "$shared"
+upgrade_over_links "$shared"
+grep -q $'^Mx4045=3,5\r$' "$shared/Pendrova.ini" || fail "the operators' settings changed"
+
+# An operator's first start with the package's command (the places it names taken within the
+# test's root), as another user than the one who planted the links: the settings with their
+# margins come into the operator's own private folder, naming it as the orders folder, and
+# nothing a link leads to is read.
+home=$work/home
+folder=$home/.local/share/etiquetas
+mkdir "$home"
+chown 65534:65534 "$home"
+sed 's#\([ \t]\)/#\1'"$root"'/#g' "$root/usr/bin/etiquetas" >"$work/launcher"
+setpriv --reuid=65534 --regid=65534 --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+  CUPS_SERVER="$work/no-cupsd.sock" sh "$work/launcher" >"$work/first-start.log" 2>&1 &
+pid=$!
+for _ in $(seq 300); do
+  ! grep -qis "^Path=$folder"$'\r$' "$folder/Pendrova.ini" || break
+  sleep 0.1
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+grep -qi "^Path=$folder"$'\r$' "$folder/Pendrova.ini" ||
+  fail "the first start did not name the operator's folder as the orders folder: $(cat -A "$folder/Pendrova.ini" 2>&1; cat "$work/first-start.log")"
+grep -q $'^Mx4045=3,5\r$' "$folder/Pendrova.ini" || fail "the calibrated margins did not carry over: $(cat -A "$folder/Pendrova.ini")"
+[ "$(stat -c '%u %a' "$folder")" = "65534 700" ] || fail "the operator's folder is $(stat -c '%u %a' "$folder")"
+! grep -rqs -e 'the only line' -e 'root:x:0:0' "$folder" || fail "the first start read through a link: $(grep -rl -e 'the only line' -e 'root:x:0:0' "$folder")"
+[ ! -L "$folder/mervalk.jpg" ] && cmp -s "$folder/mervalk.jpg" "$root/usr/share/etiquetas/programa/mervalk.jpg" ||
+  fail "the planted logo was not replaced by the delivered one"
+check_targets "the first start"
+dpkg_ -P etiquetas
+check_targets "the purge"
+[ ! -e "$shared" ] || fail "the shared folder is still there after a purge"
+
+# The layout before it: the group wrote the executable's folder /usr/lib/etiquetas.
+earlier_package /usr/lib/etiquetas earlier
 dpkg_ -i "$work/earlier.deb"
-[ "$(modes "$program")" = "0 $gid 2775" ] || fail "the earlier layout is not the group's to write: $(modes "$program")"
+[ "$(modes "$program" | cut -d' ' -f3)" = 2775 ] || fail "the earlier layout is $(modes "$program")"
 # There an operator could replace the program: the check below can tell.
 as_operator mv "$program/etiquetas" "$program/etiquetas.aside" || fail "the earlier layout kept an operator out"
 as_operator sh -c 'printf "#!/bin/sh\necho not the program\n" >"$1" && chmod 755 "$1"' sh "$program/etiquetas" ||
   fail "an operator could not put a script in the earlier layout"
-
-# What the operators made of it: settings with margins of their own, pictures in IMAGENS, printed
-# files, a folder and a hidden file of their own.
-printf 'Mx4045=3,5\r\n' >>"$program/Pendrova.ini"
-mv "$program/imagens" "$program/IMAGENS"
-printf 'a picture' >"$program/IMAGENS/4700001.jpg"
-mv "$program/impressos" "$program/IMPRESSOS"
-printf 'a printed file' >"$program/IMPRESSOS/etiquetas-20261212-090000-001.pdf"
-mv "$program/tmp" "$program/TMP"
-mkdir "$program/pedidos antigos"
-printf 'an order' >"$program/pedidos antigos/PEDIDO 1300000001 FRENTE.txt"
-printf 'a note' >"$program/.lembrete"
-chmod 600 "$program/.lembrete"
-cp "$program/Pendrova.ini" "$work/earlier-settings"
-# every entry the operators have, with its owner, mode and checksum: all but the package's own
-# executable and link, the settings apart
-entries() {
-  local mine=(! -path ./Pendrova.ini ! -path ./etiquetas ! -path ./qrlumo.jar)
-  (cd "$1" && find . -mindepth 1 "${mine[@]}" -printf '%P %U %G %m %y\n' | LC_ALL=C sort &&
-    find . -type f "${mine[@]}" -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
-}
-before=$(entries "$program")
-settings_mode=$(modes "$program/Pendrova.ini")
-# A copy of the Windows folder's settings beside the ones the program read and wrote: those are
-# the ones that move, whatever order the folder lists them in.
-printf '[Impressora]\r\nPath=C:\\Etiquetas\r\n' >"$program/PENDROVA.INI"
-
-dpkg_ -i "$deb"
-[ -f "$program/PENDROVA.INI" ] || fail "the Windows copy of the settings moved in place of Pendrova.ini"
-rm "$program/PENDROVA.INI"
-[ "$(entries "$folder")" = "$before" ] || fail "the upgrade did not keep the operators' files: $(diff <(echo "$before") <(entries "$folder"))"
-# The settings keep every byte but the orders folder, which named the earlier folder.
-cmp -s <(sed 's|^Path=/usr/lib/etiquetas\r$|Path=/var/lib/etiquetas\r|' "$work/earlier-settings") "$folder/Pendrova.ini" ||
-  fail "the settings changed otherwise than their orders folder: $(diff <(cat -A "$work/earlier-settings") <(cat -A "$folder/Pendrova.ini"))"
-grep -q $'^Path=/var/lib/etiquetas\r$' "$folder/Pendrova.ini" || fail "the orders folder still names the earlier folder"
-[ "$(modes "$folder/Pendrova.ini")" = "$settings_mode" ] || fail "the settings are $(modes "$folder/Pendrova.ini"), not $settings_mode"
-for made in imagens tmp impressos; do
-  [ ! -e "$folder/$made" ] || fail "the upgrade made \"$made\" beside the operators' folder of that name"
-done
-[ "$(ls -A "$program" | tr '\n' ' ')" = "etiquetas qrlumo.jar " ] || fail "the executable's folder holds $(ls -A "$program")"
+as_operator sh -c 'printf "Mx4045=3,5\r\n" >>"$1/Pendrova.ini"' sh "$program" || fail "an operator could not write the earlier layout"
+plant "$program"
+upgrade_over_links "$program"
 [ "$(head -c 4 "$program/etiquetas" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "the operator's script is still the program"
-[ "$(modes "$program")" = "0 0 755" ] || fail "the executable's folder is $(modes "$program") after the upgrade"
-[ "$(modes "$folder")" = "0 $gid 2775" ] || fail "the operators' folder is $(modes "$folder") after the upgrade"
-[ "$(dpkg-statoverride --root "$root" --list | cut -d' ' -f4)" = /var/lib/etiquetas ] ||
-  fail "the overrides after the upgrade: $(dpkg-statoverride --root "$root" --list)"
-check_operator
+grep -q $'^Path=/usr/lib/etiquetas\r$' "$program/Pendrova.ini" || fail "the operators' settings changed"
+dpkg_ -P etiquetas
+check_targets "the purge"
 echo "ok"

@@ -1,8 +1,8 @@
 // The Debian package made from this build (packaging/make-deb.sh): named with the program's
 // version, declaring what the program needs at run time, passed by lintian, carrying the guides
-// the manual page names, and its program, unpacked as dpkg puts it and its folder laid out from
-// the package's template as the postinst does, printing the demo from the menu entry's command in
-// a real X session.
+// the manual page names, and its program, unpacked as dpkg puts it, started by the menu entry's
+// command on an operator's own folder that its first start lays out from the package, printing
+// the demo in a real X session.
 #include "tests/install/installed.h"
 
 #include <QDir>
@@ -12,23 +12,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
-const QString kFolder = QStringLiteral("/var/lib/etiquetas");  // the program folder, as installed
 const QString kProgram = QStringLiteral("/usr/lib/etiquetas");  // the executable's folder
-
-// Copies what a template folder holds into a folder, as the package's postinst does at install.
-bool copyTemplate(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !copyTemplate(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 QString readText(const QString& path)
 {
@@ -68,7 +56,7 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     }
     for (const char* package : {"libqt6widgets6", "libqt6gui6", "qt6-translations-l10n", "libcups2",
                                 "default-jre-headless", "libzxing-core-java", "fonts-liberation",
-                                "fonts-crosextra-carlito", "adduser"})
+                                "fonts-crosextra-carlito"})
         EXPECT_TRUE(depends.contains(QLatin1String(package))) << package << " is not in: " << output.toStdString();
 
     // lintian finds no error, and every warning it gives is one the development guide's section on
@@ -92,7 +80,6 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     const QString root = work.filePath(QStringLiteral("root"));
     ASSERT_EQ(installed::runCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}, &output), 0)
         << output.toStdString();
-    const QString folder = root + kFolder;
     const QString executable = root + kProgram + QStringLiteral("/etiquetas");
     ASSERT_TRUE(QFileInfo(executable).isExecutable());
     ASSERT_EQ(installed::runCommand(QStringLiteral("readelf"), {QStringLiteral("-S"), QStringLiteral("-W"), executable},
@@ -103,8 +90,8 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
         << "the executable carries its symbols: " << output.toStdString();
     EXPECT_TRUE(QFileInfo(root + kProgram + QStringLiteral("/qrlumo.jar")).isFile())
         << "the QR generator's link leads nowhere";
-    EXPECT_TRUE(QFileInfo(folder).isDir()) << "the package has no folder for the operators";
-    EXPECT_TRUE(QDir(folder).isEmpty()) << "the package puts files of its own into the operators' folder";
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/var/lib/etiquetas")))
+        << "the package makes a folder that every operator would share";
 
     // The guides, which the manual page names, and the pictures they show.
     const QString doc = root + QStringLiteral("/usr/share/doc/etiquetas/");
@@ -118,10 +105,21 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
         EXPECT_FALSE(text.isEmpty()) << guide << " is not in " << doc.toStdString();
         EXPECT_TRUE(output.simplified().contains(QStringLiteral("/usr/share/doc/etiquetas/") + QLatin1String(guide)))
             << "the manual page does not name " << guide << ": " << output.toStdString();
-        const QRegularExpression picture(QStringLiteral("\\]\\((images/[^)]+)\\)"));
-        for (auto m = picture.globalMatch(text); m.hasNext();) {
+    }
+    // Read on a workstation, the installed guides link and show only what is installed beside
+    // them, and speak of no folder of the source.
+    for (const QString& guide : QDir(doc).entryList({QStringLiteral("*.md")}, QDir::Files)) {
+        const QString text = readText(doc + guide);
+        const QRegularExpression link(QStringLiteral("\\]\\(([^)#\\s]+)[^)]*\\)"));
+        for (auto m = link.globalMatch(text); m.hasNext();) {
             const QString named = m.next().captured(1);
-            EXPECT_TRUE(QFileInfo(doc + named).isFile()) << guide << " shows " << named.toStdString() << ", not installed";
+            if (named.contains(QStringLiteral("://")))
+                continue;
+            EXPECT_TRUE(QFileInfo::exists(doc + named)) << guide.toStdString() << " links to " << named.toStdString()
+                                                        << ", which is not installed";
+        }
+        if (guide != QStringLiteral("installation.md")) {  // which tells how to install from the source too
+            EXPECT_FALSE(text.contains(QStringLiteral("build/programa"))) << guide.toStdString();
         }
     }
 
@@ -132,36 +130,52 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     }
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/etiquetas.svg")).isFile());
 
-    // The template's settings name the operators' folder and Debian's java.
+    // The workstation's settings name Debian's java and no orders folder: each operator's own.
     const QString templateFolder = root + QStringLiteral("/usr/share/etiquetas/programa");
-    const QString settings = readText(templateFolder + QStringLiteral("/Pendrova.ini"));
-    EXPECT_TRUE(settings.contains(QStringLiteral("\r\nPath=") + kFolder + QStringLiteral("\r\n"))) << settings.toStdString();
+    const QString defaults = root + QStringLiteral("/etc/etiquetas/Pendrova.ini");
+    const QString settings = readText(defaults);
+    EXPECT_TRUE(settings.contains(QStringLiteral("\r\nPath=\r\n"))) << settings.toStdString();
     EXPECT_TRUE(settings.contains(QStringLiteral("\r\nJava=/usr/bin\r\n"))) << settings.toStdString();
-
-    // The program folder laid out, with the orders folder this unpacked one.
-    ASSERT_TRUE(copyTemplate(templateFolder, folder));
-    QFile ini(folder + QStringLiteral("/Pendrova.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QString unpacked = settings;
-    unpacked.replace(QStringLiteral("\r\nPath=") + kFolder, QStringLiteral("\r\nPath=") + folder);
-    ini.write(unpacked.toLatin1());
-    ini.close();
+    EXPECT_FALSE(QFileInfo::exists(templateFolder + QStringLiteral("/Pendrova.ini"))) << "two sources of settings";
+    ASSERT_EQ(installed::runCommand(QStringLiteral("sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("dpkg-deb --ctrl-tarfile \"$1\" | tar -xO ./conffiles"),
+                                     QStringLiteral("sh"), deb},
+                                    &output),
+              0)
+        << output.toStdString();
+    EXPECT_EQ(output.trimmed().toStdString(), "/etc/etiquetas/Pendrova.ini") << "the workstation's settings are a conffile";
 
     // The menu entry's command is the package's launcher, which starts the executable on the
-    // operators' folder; within the unpacked tree, with its two folders taken there.
+    // operator's own folder; within the unpacked tree, with the places it names taken there,
+    // for an operator whose data folder is the test's.
     const QString command = installed::execOf(root + QStringLiteral("/usr/share/applications/etiquetas.desktop"));
     ASSERT_EQ(command.toStdString(), "/usr/bin/etiquetas");
     QString launcher = readText(root + command);
     ASSERT_TRUE(launcher.startsWith(QStringLiteral("#!/bin/sh\n"))) << launcher.toStdString();
-    ASSERT_TRUE(launcher.contains(kProgram + QStringLiteral("/etiquetas ")) && launcher.contains(kFolder))
-        << launcher.toStdString();
-    launcher.replace(kProgram + QStringLiteral("/etiquetas "), executable + u' ');
-    launcher.replace(kFolder, folder);
+    for (const char* place : {"/usr/lib/etiquetas/etiquetas ", "/usr/share/etiquetas/programa ", "/etc/etiquetas/Pendrova.ini ",
+                              "/var/lib/etiquetas ", "/usr/lib/etiquetas "}) {
+        ASSERT_TRUE(launcher.contains(u' ' + QLatin1String(place)) || launcher.contains(u'\n' + QLatin1String(place)))
+            << place << " in " << launcher.toStdString();
+        launcher.replace(u' ' + QLatin1String(place), u' ' + root + QLatin1String(place));
+        launcher.replace(u'\n' + QLatin1String(place), u'\n' + root + QLatin1String(place));
+    }
+    const QString data = work.filePath(QStringLiteral("home/.local/share"));
+    launcher.replace(QStringLiteral("\nexec "), QStringLiteral("\nXDG_DATA_HOME='%1'; export XDG_DATA_HOME\nexec ").arg(data));
     const QString unpackedLauncher = work.filePath(QStringLiteral("etiquetas"));
     QFile launcherFile(unpackedLauncher);
     ASSERT_TRUE(launcherFile.open(QIODevice::WriteOnly));
     launcherFile.write(launcher.toUtf8());
     launcherFile.close();
     ASSERT_TRUE(launcherFile.setPermissions(launcherFile.permissions() | QFileDevice::ExeOwner));
+    const QString folder = data + QStringLiteral("/etiquetas");
     installed::printTheDemo(unpackedLauncher, folder);
+
+    // The first start made the folder the operator's alone, with the demo orders and the
+    // workstation's settings naming it as the orders folder.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(installed::settingsText(folder).contains(QStringLiteral("\r\nPath=") + folder + QStringLiteral("\r\n")))
+        << installed::settingsText(folder).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/PEDIDO 1400050832 FRENTE.txt")));
 }

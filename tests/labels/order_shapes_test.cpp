@@ -1,5 +1,7 @@
 // What the order file's own shape does to a run: every line prints under its own codes, or is
 // named after the run.
+#include "orders/carrega_gradeFc.h"
+#include "orders/carrega_grade_Acessorio.h"
 #include "tests/labels/print_command_fixture.h"
 
 #include <functional>
@@ -212,6 +214,68 @@ TEST_F(OrderShapeTest, AFailedDocumentIsNotFollowedByALeftOutList)
     EXPECT_TRUE(nothingPrinted());
     EXPECT_EQ(tw.messages.texts(),
               QStringList{"Não foi possível imprimir na impressora \"Zebra\": disco cheio\nNenhuma etiqueta foi impressa."});
+}
+
+// Two items whose fields differ, where a "|" inside a field makes their keys read alike ("BOTA |
+// X" in "PRETO", "BOTA" in "X | PRETO"): both are listed, and each loads and prints its own lines
+// only, whichever is chosen.
+TEST_F(OrderShapeTest, ItemsWhoseKeysABarMakesAlikeEachPrintTheirOwnLines)
+{
+    struct Case {
+        QString tipo, word, header;
+        QString line;        // %1 description, %2 colour, %3 code, %4 quantity
+        QString codes[2];    // each item's code in its line
+        QString printed[2];  // and as printed
+    };
+    const Case cases[] = {
+        {kFrente, "FRENTE", "QTDE;COR;TAMANHO;REF;DESCRICAO;EAN;CODIGO", "%4;%2;38;R;%1;%3;4501237038;23;A;;2;L1",
+         {"789123456780", "789123456781"}, {kEan38, kEan39}},
+        {kAcessorio, "ACESSORIO", "QTDE;COR;TAMANHO;DESCRICAO", "%4;%2;U;%1;23;A;%3;7001234001;149,90;2;;L1",
+         {"789912340032", "789912340033"}, {"7899123400322", "7899123400339"}},
+        {kCorrugado, "CORRUGADO", kHeaderDept,
+         "%4;01;4402318;PASSO FIRME LTDA;%2;%1;%3;37 38 39;2 4 6;24;32;CD CAJAMAR;1/1;2026;VERAO;MASCULINO;01/12/2026",
+         {"7891234500014", "7891234500021"}, {"7891234500014", "7891234500021"}},
+    };
+    const QString descriptions[] = {"BOTA | X", "BOTA"};
+    const QString colours[] = {"PRETO", "X | PRETO"};
+    for (const Case& c : cases) {
+        for (int chosen : {0, 1}) {
+            SCOPED_TRACE(c.tipo.toStdString() + " item " + std::to_string(chosen));
+            PrintDesk d;
+            QStringList lines{"MERVALK;PEDIDO 780020", c.header};
+            for (int i : {0, 1})
+                lines << c.line.arg(descriptions[i], colours[i], c.codes[i], i == 0 ? "2" : "3");
+            d.order(c.tipo, "780020", c.word, lines);
+            const bool carton = c.tipo == kCorrugado;
+            ComboBox& list = carton ? d.f.cmb_referencia1 : d.f.cmb_referencia;
+            const QString key = QStringLiteral("%1 | BOTA | X | PRETO")
+                                    .arg(carton ? "4402318" : c.tipo == kFrente ? "4501237" : "7001234");
+            ASSERT_EQ(list.items, (QStringList{key, key}));
+            list.setListIndex(chosen);
+            if (carton)
+                carrega_corrugado(d.p);
+            else if (c.tipo == kAcessorio)
+                carrega_grade_Acessorio(d.p);
+            else
+                carrega_gradeFc(d.p);
+            EXPECT_EQ(carton ? d.f.txtdescricao1.text : d.f.txtdescricao.text, descriptions[chosen]);
+            EXPECT_EQ(carton ? d.f.txtcor1.text : d.f.txtcor.text, colours[chosen]);
+            if (c.tipo == kFrente)
+                EXPECT_EQ(d.f.txtnumero[0].text, chosen == 0 ? "2" : "3");
+            d.run();
+            QStringList printed;
+            for (const Page& page : d.printed()) {
+                printed << textsOf(page);
+                for (const auto& op : page.ops)
+                    printed << op.barcode;
+            }
+            EXPECT_TRUE(printed.contains(c.printed[chosen])) << printed.join(u' ').toStdString();
+            EXPECT_FALSE(printed.contains(c.printed[1 - chosen])) << printed.join(u' ').toStdString();
+            if (c.tipo == kFrente)
+                EXPECT_EQ(d.labelsByCode(), (QMap<QString, int>{{c.printed[chosen], chosen == 0 ? 2 : 3}}));
+            EXPECT_EQ(d.tw.messages.texts(), QStringList{});
+        }
+    }
 }
 
 }  // namespace

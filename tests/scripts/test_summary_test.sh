@@ -18,7 +18,9 @@ chmod +x "$work/bin/dpkg-query" "$work/bin/cmake"
 
 fail() { echo "FAILED: $*"; echo "--- output"; cat "$work/out"; exit 1; }
 
-# The small project: $1 passing tests, $2 skipped, $3 failing.
+# The small project: $1 passing tests, $2 skipped, $3 failing. The skipped ones say why: the odd
+# ones as a shell test does, lines from "skipped:" on before exit 77; the even ones as GoogleTest
+# does, a message under "Skipped", and ctest knows them by "[  SKIPPED ]".
 project() {
   {
     echo 'cmake_minimum_required(VERSION 3.20)'
@@ -26,8 +28,17 @@ project() {
     echo 'enable_testing()'
     for i in $(seq "$1"); do echo "add_test(NAME pass$i COMMAND true)"; done
     for i in $(seq "$2"); do
-      echo "add_test(NAME skip$i COMMAND sh -c \"exit 77\")"
-      echo "set_tests_properties(skip$i PROPERTIES SKIP_RETURN_CODE 77)"
+      if [ $((i % 2)) -eq 1 ]; then
+        echo "add_test(NAME skip$i COMMAND sh -c \"echo starting; echo 'skipped: no root'; echo 'for $i'; exit 77\")"
+        echo "set_tests_properties(skip$i PROPERTIES SKIP_RETURN_CODE 77)"
+      else
+        # Named as ctest names a case of a parameterised test.
+        name="Cases/Suite.Skip/$i  # GetParam() = $i"
+        echo "add_test(NAME \"$name\" COMMAND printf \"%s\\\\n\" \"[ RUN      ] Cases/Suite.Skip/$i\"" \
+          "\"x_test.cpp:9: Skipped\" \"no printer for $i,\" \"nor a display\" \"\"" \
+          "\"[  SKIPPED ] Cases/Suite.Skip/$i (0 ms)\")"
+        echo "set_tests_properties(\"$name\" PROPERTIES SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\]\")"
+      fi
     done
     for i in $(seq "$3"); do echo "add_test(NAME fail$i COMMAND false)"; done
   } >"$work/project/CMakeLists.txt"
@@ -45,7 +56,7 @@ runs() {
       echo "echo '[ RUN      ] Runs.Case$i'"
       case $c in
         ok) echo "echo '[       OK ] Runs.Case$i (3 ms)'" ;;
-        skip) echo "echo '[  SKIPPED ] Runs.Case$i (0 ms)'" ;;
+        skip) echo "printf '%s\n' 'runs_test.cpp:5: Skipped' 'no queue for case $i' '' '[  SKIPPED ] Runs.Case$i (0 ms)'" ;;
         fail) echo "echo '[  FAILED  ] Runs.Case$i (3 ms)'; failed=1" ;;
         abort) echo "echo '==1==ERROR: AddressSanitizer: heap-use-after-free' >&2; exit 1" ;;
       esac
@@ -66,26 +77,31 @@ check() {
   [ "$(tail -n 2 "$work/out" | head -n 1)" = "$breakdown" ] || fail "$name: the line before it is not \"$breakdown\""
 }
 
-project 5 1 0
+project 5 2 0
 runs ok ok skip ok
 check "both passes pass" 0 \
-  "First pass (ctest): 5 passed, 0 failed, 1 skipped; second pass (AddressSanitizer): 3 passed, 0 failed, 1 skipped." \
+  "First pass (ctest): 5 passed, 0 failed, 2 skipped; second pass (AddressSanitizer): 3 passed, 0 failed, 1 skipped." \
   "Summary: 8 passed, 0 failed"
+# Before them, each skipped test with the reason it gave.
+[ "$(tail -n 6 "$work/out" | head -n 4)" = "Skipped, with the reason each gave:
+  skip1: skipped: no root for 1
+  Cases/Suite.Skip/2: no printer for 2, nor a display
+  Runs.Case3 (AddressSanitizer): no queue for case 3" ] || fail "the skipped tests are not named with their reasons"
 # The second pass is announced before its build, and after the first pass's closing lines.
 announce=$(grep -n '^Second pass: the print-run tests again, built with AddressSanitizer' "$work/out" | cut -d: -f1 || true)
-closing=$(grep -n 'tests passed, 0 tests failed out of 6' "$work/out" | cut -d: -f1 || true)
+closing=$(grep -n 'tests passed, 0 tests failed out of 7' "$work/out" | cut -d: -f1 || true)
 first_case=$(grep -n 'Runs.Case1$' "$work/out" | cut -d: -f1 || true)
 [ -n "$announce" ] && [ -n "$closing" ] && [ -n "$first_case" ] && [ "$closing" -lt "$announce" ] && [ "$announce" -lt "$first_case" ] ||
   fail "the second pass is not announced between the two"
 
 runs ok fail ok ok
 check "a print-run case fails" nonzero \
-  "First pass (ctest): 5 passed, 0 failed, 1 skipped; second pass (AddressSanitizer): 3 passed, 1 failed, 0 skipped." \
+  "First pass (ctest): 5 passed, 0 failed, 2 skipped; second pass (AddressSanitizer): 3 passed, 1 failed, 0 skipped." \
   "Summary: 8 passed, 1 failed"
 
 runs ok abort ok
 check "an AddressSanitizer report stops the print-run tests" nonzero \
-  "First pass (ctest): 5 passed, 0 failed, 1 skipped; second pass (AddressSanitizer): 1 passed, 1 failed, 0 skipped." \
+  "First pass (ctest): 5 passed, 0 failed, 2 skipped; second pass (AddressSanitizer): 1 passed, 1 failed, 0 skipped." \
   "Summary: 6 passed, 1 failed"
 
 project 3 0 2
@@ -93,4 +109,5 @@ check "a first pass with failing tests" nonzero \
   "First pass (ctest): 3 passed, 2 failed, 0 skipped; second pass (AddressSanitizer): not run, as the first failed." \
   "Summary: 3 passed, 2 failed"
 grep -q '^Second pass' "$work/out" && fail "a second pass ran after a failing first"
+grep -q '^Skipped' "$work/out" && fail "skipped tests named where none was skipped"
 echo "ok"

@@ -461,32 +461,101 @@ struct ActiveWindowChanges : QAbstractNativeEventFilter {
     }
 };
 
+// The program's own windows beside another application that the operator clicked after typing
+// "1" into "Pedido", the manager's change of its active window heard.
+struct ClickedElsewhere : WithAnotherApplication {
+    const x11::Watch watch{[] {}};
+    QLineEdit* pedido = nullptr;
+    void SetUp() override
+    {
+        WithAnotherApplication::SetUp();
+        if (HasFatalFailure())
+            return;
+        pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
+        focusOn(pedido);
+        typeText(QStringLiteral("1"));
+        ASSERT_TRUE(waitFor([&] { return pedido->text() == QStringLiteral("1"); }));
+        ActiveWindowChanges changes;
+        other.turnTo(OtherApplication::Turn::Click);
+        ASSERT_TRUE(waitFor([&] { return other.hasKeyboard() && activeX() == other.window(); }));
+        ASSERT_TRUE(waitFor([&] { return changes.count > 0; })) << "the manager's change was not heard";
+    }
+    // The program's direct request for the keyboard, made now, is refused: keys typed next reach
+    // the other application.
+    void expectTheDirectRequestRefused()
+    {
+        x11::setInputFocus(static_cast<x11::Window>(xid(window.get())));
+        // A question asked after the request is answered after it has been handled.
+        EXPECT_EQ(x11::inputFocus(), other.window());
+        const QString before = other.keys();
+        typeText(kTyped);
+        EXPECT_TRUE(waitFor([&] { return other.keys().size() >= before.size() + kTyped.size(); }));
+        EXPECT_EQ(other.keys().mid(before.size()), kTyped);
+        EXPECT_EQ(pedido->text(), QStringLiteral("1"));
+    }
+};
+
 // The program's direct request for the keyboard is stamped with the time of the operator's last
 // input to the program: made after the operator clicked another application, the server refuses
 // it on its own, with nothing else checked. The manager's change of its active window that
 // follows the click is no input of the operator's to the program, and stamping with its time
 // would let the request through.
-TEST_F(WithAnotherApplication, TheServerRefusesADirectRequestMadeAfterAClickElsewhere)
+TEST_F(ClickedElsewhere, TheServerRefusesADirectRequestMadeAfterAClickElsewhere) { expectTheDirectRequestRefused(); }
+
+// Counts the XInput 2 events this process has read and handled of the pointer entering or
+// moving over its own windows, and keeps the time of the first.
+struct PointerOverUs : QAbstractNativeEventFilter {
+    int moves = 0;
+    quint32 firstTime = 0;
+    uint8_t extension = 0;
+    PointerOverUs()
+    {
+        xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const char name[] = "XInputExtension";
+        if (auto* reply = xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr)) {
+            extension = reply->present ? reply->major_opcode : 0;
+            std::free(reply);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~PointerOverUs() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        // The start of an XInput 2 motion event, which enter and leave share up to the window.
+        struct Pointer {
+            uint8_t response_type, extension;
+            uint16_t sequence;
+            uint32_t length;
+            uint16_t event_type, deviceid;
+            xcb_timestamp_t time;
+            uint32_t detail;
+            xcb_window_t root, event;
+        };
+        const auto* e = static_cast<const Pointer*>(message);
+        if (type != "xcb_generic_event_t" || (e->response_type & 0x7f) != XCB_GE_GENERIC || extension == 0 ||
+            e->extension != extension)
+            return false;
+        constexpr uint16_t kMotion = 6, kEnter = 7;
+        if ((e->event_type == kMotion || e->event_type == kEnter) && x11::ours(e->event) && moves++ == 0)
+            firstTime = e->time;
+        return false;
+    }
+};
+
+// The pointer passing over the program after a click in another application, entering its window
+// and moving there, is no input of the operator's to the program: the stamp stays at the last
+// key typed there, and the server still refuses the direct request.
+TEST_F(ClickedElsewhere, PointerMotionOverTheProgramAfterAClickElsewhereLeavesTheStamp)
 {
-    const x11::Watch watch([] {});
-    auto* pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
-    focusOn(pedido);
-    typeText(QStringLiteral("1"));
-    ASSERT_TRUE(waitFor([&] { return pedido->text() == QStringLiteral("1"); }));
-
-    ActiveWindowChanges changes;
-    other.turnTo(OtherApplication::Turn::Click);
-    ASSERT_TRUE(waitFor([&] { return other.hasKeyboard() && activeX() == other.window(); }));
-    ASSERT_TRUE(waitFor([&] { return changes.count > 0; })) << "the manager's change was not heard";
-
-    x11::setInputFocus(static_cast<x11::Window>(xid(window.get())));
-    // A question asked after the request is answered after it has been handled.
-    EXPECT_EQ(x11::inputFocus(), other.window());
-    const QString before = other.keys();
-    typeText(kTyped);
-    EXPECT_TRUE(waitFor([&] { return other.keys().size() >= before.size() + kTyped.size(); }));
-    EXPECT_EQ(other.keys().mid(before.size()), kTyped);
-    EXPECT_EQ(pedido->text(), QStringLiteral("1"));
+    PointerOverUs pointer;
+    const QPoint from = window->mapToGlobal(QPoint(20, window->height() / 2));
+    for (int step = 0; step < 4; ++step)
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x() + 10 * step),
+                 QString::number(from.y())});
+    ASSERT_TRUE(waitFor([&] { return pointer.moves >= 2; })) << "the motion over the program was not read";
+    // Every event before the motion has been read by now: the stamp is the key's.
+    EXPECT_TRUE(x11::isLater(pointer.firstTime, x11::lastInputTime())) << "pointer motion moved the stamp";
+    expectTheDirectRequestRefused();
 }
 
 }  // namespace

@@ -2,24 +2,43 @@
 // every time: the manager is stopped while a box or the folder browser is up, the box closes and
 // keys are pressed while it hears nothing, and then it is let go. The keys go where the operator
 // meant them, and once the manager has caught up the keyboard is on the control it left.
+#include "platform/x11.h"
 #include "tests/x11/markerkey.h"
 #include "tests/x11/programwindows.h"
 #include "tests/x11/xinput.h"
 #include "tests/x11/xsession.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_atom_t a = XCB_ATOM_NONE;
+    const auto length = static_cast<uint16_t>(std::strlen(name));
+    if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, length, name), nullptr)) {
+        a = reply->atom;
+        std::free(reply);
+    }
+    return a;
+}
 
 // Runs once inside the modal loop of the first box or browser the manager has made active: it
 // holds the thread until it closes, so what the operator does there happens from within.
@@ -206,6 +225,83 @@ TEST_P(ABoxClosed, DigitsAfterItLandInTheFieldItLeft)
 INSTANTIATE_TEST_SUITE_P(ManagerStopped, ABoxClosed, ::testing::ValuesIn(kBoxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+// The requests to make a window active that clients send the manager, as a client that listens
+// on the root window beside it hears them.
+class ActivationRequests {
+public:
+    ActivationRequests() : c_(xcb_connect(nullptr, nullptr))
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        active_ = atom(c_, "_NET_ACTIVE_WINDOW");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~ActivationRequests() { xcb_disconnect(c_); }
+    // The time of each request for w heard so far.
+    QList<quint32> timesFor(quint64 w)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == active_ && m->format == 32)
+                heard_.append({m->window, m->data.data32[1]});
+            std::free(e);
+        }
+        QList<quint32> times;
+        for (const auto& [window, time] : heard_)
+            if (window == w)
+                times << time;
+        return times;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t root_ = 0;
+    xcb_atom_t active_ = XCB_ATOM_NONE;
+    QList<std::pair<xcb_window_t, quint32>> heard_;
+};
+
+// The times of the keys this process has read, pressed and let go, in order.
+struct KeyTimes : QAbstractNativeEventFilter {
+    QList<quint32> pressed, all;
+    KeyTimes() { qApp->installNativeEventFilter(this); }
+    ~KeyTimes() override { qApp->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_key_press_event_t*>(message);
+        const int kind = e->response_type & 0x7f;
+        if (type == "xcb_generic_event_t" && (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE)) {
+            all << e->time;
+            if (kind == XCB_KEY_PRESS)
+                pressed << e->time;
+        }
+        return false;
+    }
+};
+
+// The box's hand-back asks the manager to make the main window active stamped with the
+// operator's last input to the program, the Enter that closed the box, as its direct request is.
+TEST_F(BoxOverTheMainWindow, TheManagerIsAskedWithTheStampOfTheKeyThatClosedTheBox)
+{
+    auto* pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
+    focusOn(pedido);
+    typeText(QStringLiteral("999999"));
+    ActivationRequests requests;
+    KeyTimes keys;
+    closeTheBox(BoxClosing::Enter);
+    if (HasFatalFailure())
+        return;
+    QList<quint32> times;
+    EXPECT_TRUE(waitFor([&] { return !(times = requests.timesFor(xid(window.get()))).isEmpty(); }))
+        << "no request to make the main window active";
+    ASSERT_FALSE(keys.pressed.isEmpty());
+    for (const quint32 t : times) {
+        // The Enter's press, or its release if that was read before the box had gone.
+        EXPECT_TRUE(t == keys.pressed.last() || (keys.all.contains(t) && x11::isLater(t, keys.pressed.last())))
+            << "stamped " << t << ", the Enter was pressed at " << keys.pressed.last();
+    }
+}
+
 // The box over the main window with the margin dialog open beside it, used just before the main
 // window; closed with Enter while the manager is stopped.
 struct BesideAMarginDialog : BoxOverTheMainWindow {
@@ -232,6 +328,24 @@ struct BesideAMarginDialog : BoxOverTheMainWindow {
     // The windows of the program that had the keyboard one after the other, for the messages.
     QStringList had;
     QString history() const { return QStringLiteral("; had it: ") + had.join(QStringLiteral(", ")); }
+    // Alt+Tab, typed while the manager is stopped, and then the manager let go.
+    void altTab()
+    {
+        // Alt let go while Tab is held: the manager, which took Tab, gets the release too.
+        xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
+                 QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
+        ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    }
+    // The margin dialog has the keyboard, and the main window does not take it back.
+    void expectTheMarginDialogKeepsIt()
+    {
+        ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
+            << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
+        EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
+            << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
+        ASSERT_TRUE(settleInput());
+        EXPECT_EQ(QApplication::activeWindow(), margin.data());
+    }
 };
 
 // As the manager catches up after the close, it hands the keyboard to the margin dialog, another
@@ -263,16 +377,57 @@ TEST_F(BesideAMarginDialog, AltTabToAnotherOfOurWindowsRightAfterTheCloseIsLeftA
     closeTheBox(BoxClosing::Enter);
     if (HasFatalFailure())
         return;
-    // Alt let go while Tab is held: the manager, which took Tab, gets the release too.
-    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("keydown"), QStringLiteral("Tab"),
-             QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"), QStringLiteral("Tab")});
-    ASSERT_TRUE(XSession::running()->resumeWindowManager());
-    ASSERT_TRUE(waitFor([&] { return isActive(margin); }, 10000))
-        << "active: " << activeX() << " (" << xid(margin) << " expected)" << qPrintable(history());
-    EXPECT_FALSE(waitFor([&] { return !isActive(margin); }, 1500))
-        << "active: " << activeX() << ", the main window is " << xid(window.get()) << qPrintable(history());
-    ASSERT_TRUE(settleInput());
-    EXPECT_EQ(QApplication::activeWindow(), margin.data());
+    altTab();
+    if (!HasFatalFailure())
+        expectTheMarginDialogKeepsIt();
+}
+
+// Runs once when the object is hidden, from within whatever hides it.
+class WhenHidden : public QObject {
+public:
+    WhenHidden(QObject* target, std::function<void()> step) : step_(std::move(step)) { target->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && step_)
+            std::exchange(step_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
+
+// The same Alt+Tab, typed as the box leaves the screen, the program having asked for the keyboard
+// back: the test holds the program's thread there until the manager, let go, has moved the
+// keyboard to the margin dialog, so the program reads the move only after it has happened, with
+// the Alt that came before it. Qt hands the program the keyboard's move to the main window (its
+// own request) first, and the program, which then finds the keyboard with the margin dialog,
+// waits until Qt has read that move too, by which time it knows of the Alt, and leaves the margin
+// dialog be.
+TEST_F(BesideAMarginDialog, AltTabTypedAsTheBoxLeavesIsLeftAlone)
+{
+    std::unique_ptr<WhenHidden> hidden;
+    bool moved = false;
+    WhenUp up([&](QWidget* box) {
+        hidden = std::make_unique<WhenHidden>(box, [&] {
+            altTab();
+            const auto marginX = static_cast<x11::Window>(xid(margin));
+            QElapsedTimer clock;
+            clock.start();
+            while (!moved && clock.elapsed() < 15000) {
+                moved = x11::inputFocus() == marginX && x11::activeWindow() == marginX;
+                QThread::msleep(20);
+            }
+        });
+        ASSERT_TRUE(XSession::running()->pauseWindowManager());
+        key(QStringLiteral("Return"));
+    });
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return up.ran && !QApplication::activeModalWidget(); }, 15000));
+    ASSERT_TRUE(moved) << "the manager did not take Alt+Tab";
+    expectTheMarginDialogKeepsIt();
 }
 
 }  // namespace
