@@ -167,9 +167,14 @@ QString FileSystem::refusalAsRoot(const QString& programFolder, const QString& s
 {
     if (::geteuid() != 0)
         return {};
-    std::optional<Doubt> doubt = doubtForRoot(programFolder);
+    // A folder not there yet would be made by root in the nearest folder that is.
+    QString there = programFolder;
+    struct stat st;
+    while (there.size() > 1 && ::lstat(encodeName(there).constData(), &st) != 0)
+        there = folderOf(there);
+    std::optional<Doubt> doubt = doubtForRoot(there);
     if (doubt && doubt->why == Doubt::Why::Missing)
-        doubt.reset();  // a folder not there yet is made by root
+        doubt.reset();
     if (!doubt)
         doubt = foreignLink(settingsFile);
     if (!doubt && isThere(settingsFile))

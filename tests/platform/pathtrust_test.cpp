@@ -222,7 +222,15 @@ TEST(PathTrust, RootRefusesAFolderOrSettingsAnotherUserCanChange)
                      ::chmod(FileSystem::encodeName(f + QStringLiteral("/Pendrova.ini")).constData(), 0666);
                      return QStringLiteral("0666");
                  }},
-        /* 5 */ {"settings as another user's link", [](const QString& f) {
+        /* 5 */ {"a folder not there yet, in a folder of another user", [](const QString& f) {
+                     QDir(f).removeRecursively();
+                     return giveToAnotherUser(FileSystem::folderOf(f)).isEmpty() ? QStringLiteral("nobody") : QStringLiteral("?");
+                 }},
+        /* 6 */ {"a folder not there yet, in a folder of root's", [](const QString& f) {
+                     QDir(f).removeRecursively();
+                     return QString();
+                 }},
+        /* 7 */ {"settings as another user's link", [](const QString& f) {
                      QFile::remove(f + QStringLiteral("/Pendrova.ini"));
                      return plantForeignLink(QStringLiteral("/etc/hostname"), f + QStringLiteral("/Pendrova.ini")).isEmpty()
                                 ? QStringLiteral("nobody")
