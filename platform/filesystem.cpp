@@ -461,11 +461,13 @@ std::optional<QByteArray> readByName(const QString& realPath, bool whole)
     const QByteArray name = FileSystem::encodeName(realPath);
     struct stat named {};
     const bool link = ::lstat(name.constData(), &named) == 0 && S_ISLNK(named.st_mode);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
+    // Without waiting: a pipe planted under the name would hold the program until someone writes.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (link ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return std::nullopt;
+    // Only a plain file is read: a pipe or a device may never end.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }

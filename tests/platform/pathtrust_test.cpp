@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -157,6 +159,25 @@ TEST(PathTrust, OnlyTheRunnersOrRootsLinksAreFollowed)
     EXPECT_TRUE(files.writeBytes(QStringLiteral("own.txt"), "new\n"));
     EXPECT_EQ(s.read(QStringLiteral("private/secret.txt")), "new\n");
     EXPECT_TRUE(QFileInfo(s.path(QStringLiteral("shared/own.txt"))).isSymLink());
+}
+
+// A pipe another user leaves under an order's or the settings' name is no file: read at once as
+// missing, never waited on until someone writes into it.
+TEST(PathTrust, APipeUnderAFilesNameIsNotWaitedFor)
+{
+    Scratch s;
+    s.folder(QStringLiteral("prog"), 0755);
+    const QString pipe = s.path(QStringLiteral("prog/Pendrova.ini"));
+    ASSERT_EQ(::mkfifo(FileSystem::encodeName(pipe).constData(), 0666), 0);
+    FileSystem files(s.path(QStringLiteral("prog")));
+    auto read = std::async(std::launch::async, [&] { return files.readBytes(QStringLiteral("Pendrova.ini")); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the stuck read end before failing.
+        const int writer = ::open(FileSystem::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+        FAIL() << "the read waited on the pipe";
+    }
+    EXPECT_FALSE(read.get());
 }
 
 // The clean-up takes plain files lying in the folder itself, never what a link names or what a
