@@ -172,7 +172,7 @@ bool listsAsFile(const QString& folder, const char* name, unsigned char type)
     struct stat st;
     const QByteArray path = FileSystem::encodeName(folder) + '/' + name;
     // Another user's link is no file of the program's.
-    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid != 0 && st.st_uid != ::geteuid())
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) && !FileSystem::followable(FileSystem::decodeName(path)))
         return false;
     if (::stat(path.constData(), &st) == 0)
         return !S_ISDIR(st.st_mode);
