@@ -2,7 +2,9 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
