@@ -18,9 +18,12 @@
 #include "platform/runtimefolder.h"
 #include "platform/screen.h"
 #include "setup/qtfolderpicker.h"
+#include "settings/settings.h"
 #include "setup/setupdialogs.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -32,12 +35,21 @@ int main(int argc, char** argv)
     // The program folder is the executable's folder, as the settings and order files expect,
     // unless the arguments name another (the package's launcher does).
     const ProgramPlaces places = programPlaces(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    QtMessages messages;
+    // Run as root, a folder another user may change would let that user act as root: it is
+    // refused before anything is made, read or cleaned there.
+    const FileSystem named(places.folder);
+    if (const QString refused = FileSystem::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
+        !refused.isEmpty()) {
+        std::fprintf(stderr, "%s\n", refused.toLocal8Bit().constData());
+        messages.show(refused, mb::OKOnly | mb::Critical);
+        return 1;
+    }
     // An operator's own folder is made and laid out at its first start, before anything reads it.
     const FirstStart firstStart = layOutFirstStart(places);
     FileSystem files(places.folder);
     ProfileFile profile(files);
     QtPrinterSystem printers(files);
-    QtMessages messages;
     GuiScreen screen;
     QtKeystrokes keystrokes;
     QtProcesses processes;

@@ -171,6 +171,9 @@ bool listsAsFile(const QString& folder, const char* name, unsigned char type)
         return true;
     struct stat st;
     const QByteArray path = FileSystem::encodeName(folder) + '/' + name;
+    // Another user's link is no file of the program's.
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) && !FileSystem::followable(FileSystem::decodeName(path)))
+        return false;
     if (::stat(path.constData(), &st) == 0)
         return !S_ISDIR(st.st_mode);
     return type == DT_LNK || ::lstat(path.constData(), &st) == 0;
@@ -279,22 +282,23 @@ bool FileSystem::deleteFile(const QString& path) const
     return isFile(real) && ::unlink(encodeName(real).constData()) == 0;
 }
 
+// What lies behind another user's link is not there for the program.
 bool FileSystem::isThere(const QString& realPath)
 {
     struct stat st;
-    return ::stat(encodeName(realPath).constData(), &st) == 0;
+    return ::stat(encodeName(realPath).constData(), &st) == 0 && followable(realPath);
 }
 
 bool FileSystem::isFile(const QString& realPath)
 {
     struct stat st;
-    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISREG(st.st_mode) && followable(realPath);
 }
 
 bool FileSystem::isFolder(const QString& realPath)
 {
     struct stat st;
-    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISDIR(st.st_mode) && followable(realPath);
 }
 
 QString FileSystem::folderOf(const QString& realPath)
@@ -420,6 +424,8 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern) cons
 {
     // Names are matched as they are read; only the few that match are looked at further.
     const QString real = resolve(folder);
+    if (!followable(real))
+        return {};
     struct Listed {
         QString text, name;
     };
@@ -454,11 +460,19 @@ namespace {
 // whole: nothing either when a read fails part-way; otherwise what was read until then.
 std::optional<QByteArray> readByName(const QString& realPath, bool whole)
 {
-    const int fd = ::open(FileSystem::encodeName(realPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (!FileSystem::followable(realPath))
+        return std::nullopt;
+    // A name that was no link when looked at is opened only as no link.
+    const QByteArray name = FileSystem::encodeName(realPath);
+    struct stat named {};
+    const bool link = ::lstat(name.constData(), &named) == 0 && S_ISLNK(named.st_mode);
+    // Without waiting: a pipe planted under the name would hold the program until someone writes.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (link ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return std::nullopt;
+    // Only a plain file is read: a pipe or a device may never end.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -595,7 +609,10 @@ int FileSystem::writeAll(int fd, const char* data, qint64 size)
 WriteResult FileSystem::writeBytes(const QString& path, const QByteArray& bytes) const
 {
     QString target = resolve(path);
-    // A link is followed: the file it names is replaced and the link stays.
+    // Another user's link is never written through: it could name any file of the runner's.
+    if (const auto doubt = foreignLink(target))
+        return WriteResult{target, doubt->text()};
+    // The runner's own link or root's is followed: the file it names is replaced and the link stays.
     struct stat link {};
     if (::lstat(encodeName(target).constData(), &link) == 0 && S_ISLNK(link.st_mode))
         if (char* canonical = ::realpath(encodeName(target).constData(), nullptr)) {

@@ -1,6 +1,7 @@
 #include "platform/processes.h"
 
 #include "platform/besidethewindow.h"
+#include "platform/filesystem.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -98,6 +99,9 @@ QtProcesses::~QtProcesses()
 std::optional<Processes::Id> QtProcesses::start(const QString& program, const QStringList& arguments,
                                                 const QString& workingFolder)
 {
+    // What another user may change is never run as this user, whoever asks (see FileSystem).
+    if (FileSystem::doubtToRun(program))
+        return std::nullopt;
     auto process = std::make_unique<QProcess>();
     process->setProgram(program);
     process->setArguments(arguments);

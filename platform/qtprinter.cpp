@@ -387,6 +387,11 @@ private:
 
     bool makeFolder(const QString& folder)
     {
+        // A folder reached through another user's link may be one that user reads.
+        if (const auto doubt = FileSystem::foreignLink(folder)) {
+            fail(QStringLiteral("a pasta \"%1\" não foi usada: %2").arg(QDir::toNativeSeparators(folder), doubt->text()));
+            return false;
+        }
         const bool there = FileSystem::isThere(folder);
         if (there && !FileSystem::isFolder(folder)) {
             fail(QStringLiteral("\"%1\" não é uma pasta").arg(QDir::toNativeSeparators(folder)));

@@ -9,8 +9,8 @@
 
 namespace {
 
-// A file name holds at most 255 bytes; the generator writes the image first as "." + code +
-// ".jpg.tmp", then renames it to code + ".jpg".
+// A file name holds at most 255 bytes. The image is named code + ".jpg"; the bound keeps the room
+// a hidden temporary name "." + code + ".jpg.tmp" once needed, so what an order may hold stays.
 constexpr int kNomeMaximo = 255 - 9;
 
 }  // namespace

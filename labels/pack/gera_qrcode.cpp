@@ -63,6 +63,15 @@ Picture qrImageOfCode(const FileSystem& files, const QString& code)
     return Picture::loadWhole(imagem);
 }
 
+QString javaRefusal(const FileSystem::Doubt& doubt)
+{
+    return QStringLiteral("O Java não foi executado: ") + doubt.text() +
+           QStringLiteral(".\nO programa só executa um Java que, como todas as pastas acima dele, seja do administrador "
+                          "(root) ou seu, e que outros usuários não possam alterar. Escolha em Parâmetro de Impressão "
+                          "a pasta Java do sistema (/usr/bin), ou peça ao administrador que corrija o dono ou tire a "
+                          "permissão de escrita dos outros (chmod go-w).");
+}
+
 QString requestFolder(const QString& nativeFolder)
 {
     QString s = nativeFolder;
@@ -97,6 +106,12 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Cor
         p.ws.messages.show(QStringLiteral("O Caminho do arquivo Java.exe não foi definido!"), mb::OKOnly | mb::Critical);
         return false;
     }
+    // Whoever may change the java, or a folder above it, would run their program as the operator.
+    if (const auto doubt = FileSystem::doubtToRun(files.resolve(java))) {
+        turn.release();
+        p.ws.messages.show(javaRefusal(*doubt), mb::OKOnly | mb::Critical);
+        return false;
+    }
 
     // The carton's own entries, in volume order: another carton of the same order, even of the
     // same master code, may sit anywhere in the pack list. Volumes without a code the generator
@@ -124,8 +139,7 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Cor
     if (f.tem_departamento && todasProntas())
         return true;
 
-    for (const QString& nome : files.list(QStringLiteral("tmp"), QStringLiteral("*.jpg")))
-        files.deleteFile(QStringLiteral("tmp\\") + nome);
+    files.removeFiles(QStringLiteral("tmp"), QStringLiteral("*.jpg"));
     if (files.fileExists(kRequisicao))
         files.deleteFile(kRequisicao);
 

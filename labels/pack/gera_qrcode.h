@@ -51,14 +51,19 @@ private:
 // asked for is there and loads whole. The request asks for every usable code of the carton's
 // range, in volume order; a choice none of whose volumes has a usable code gives false with
 // nothing made. False when the generator fails. Shows a message only when the Java runtime is
-// missing or the request cannot be written, after letting the turn go. The caller holds the turn
-// on tmp until it has read the images.
+// missing or another user may change it (nothing is run then), or the request cannot be
+// written, after letting the turn go. The caller holds the turn on tmp until it has read the
+// images.
 bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen,
                  const Corrugado& corrugado, std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 
 // The QR image of a pack code as the label paints it, the file of tmp named exactly after the code:
 // empty when the code names no file of tmp, or the file is missing, no picture or not whole.
 Picture qrImageOfCode(const FileSystem& files, const QString& code);
+
+// The message that stops a carton print before anything runs: the java named, or what is
+// above it, may be changed by another user.
+QString javaRefusal(const FileSystem::Doubt& doubt);
 
 // The folder the generator writes into, as the request names it: every backslash written twice.
 QString requestFolder(const QString& nativeFolder);

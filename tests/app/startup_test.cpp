@@ -2,10 +2,13 @@
 #include "app/startup.h"
 #include "platform/errors.h"
 #include "settings/printers.h"
+#include "orders/carrega_gradeFc.h"
+#include "tests/common/otheruser.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include "tests/app/qtprint.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,16 @@ void giveFonts(TestWorkstation& t)
 {
     for (int i = 0; i < t.printers.count(); ++i)
         t.printers.printer(i).setFonts(kAllFonts);
+}
+
+// Start-up found the second logo and took the first as missing.
+void expectOnlyTheFirstLogoMissing(const TestWorkstation& t)
+{
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{QStringLiteral("O(s) arquivo(s): \n MervalK.jpg\nNão foi(ram) localizado(s)!")});
+    EXPECT_FALSE(t.g.tem_logo1);
+    EXPECT_TRUE(t.form.pctlogo1.picture.isNull());
+    EXPECT_TRUE(t.g.tem_logo2);
 }
 
 QString iniText(const TestWorkstation& t) { return QString::fromLatin1(t.readBytes(QStringLiteral("Pendrova.ini"))); }
@@ -146,11 +159,33 @@ TEST(StartupTest, ALogoThatDoesNotLoadCountsAsMissing)
     t.write(QStringLiteral("mervalk.jpg"), QStringLiteral("not a picture"));
     writeJpeg(t, QStringLiteral("orvenna.jpg"));
     Form_Load(t.program);
-    EXPECT_EQ(t.messages.texts(),
-              QStringList{QStringLiteral("O(s) arquivo(s): \n MervalK.jpg\nNão foi(ram) localizado(s)!")});
-    EXPECT_FALSE(t.g.tem_logo1);
-    EXPECT_TRUE(t.form.pctlogo1.picture.isNull());
-    EXPECT_TRUE(t.g.tem_logo2);
+    expectOnlyTheFirstLogoMissing(t);
+}
+
+// Another operator links the logo and a product picture to the runner's private picture: neither
+// is loaded, so neither reaches a label (and a PDF that operator could read).
+TEST(StartupTest, ALogoOrPictureLinkedByAnotherUserIsNotLoaded)
+{
+    TestWorkstation t;
+    giveFonts(t);
+    QTemporaryDir home;
+    const QString privatePicture = home.path() + QStringLiteral("/private.jpg");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(privatePicture, "JPG"));
+    ASSERT_TRUE(QDir().mkpath(t.path(QStringLiteral("imagens"))));
+    if (const QString why = plantForeignLink(privatePicture, t.path(QStringLiteral("mervalk.jpg"))); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(plantForeignLink(privatePicture, t.path(QStringLiteral("imagens/7001234001.jpg"))).isEmpty());
+    writeJpeg(t, QStringLiteral("orvenna.jpg"));
+
+    Form_Load(t.program);
+    expectOnlyTheFirstLogoMissing(t);
+
+    t.form.txtcodigo.text = QStringLiteral("7001234001");
+    pega_imagem(t.program);
+    EXPECT_FALSE(t.form.tem_imagem);
+    EXPECT_TRUE(t.form.pctimage.picture.isNull());
 }
 
 TEST(StartupTest, ThreePrintersTheSecondTheDefault)

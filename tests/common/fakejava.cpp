@@ -1,5 +1,10 @@
 #include "tests/common/fakejava.h"
 
+#include "platform/filesystem.h"
+#include "tests/common/testworkstation.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -67,6 +72,24 @@ void writeFixtureJpeg(const QString& path)
         for (int x = 8; x < 20; ++x)
             image.setPixel(x, y, qRgb(0, 0, 0));
     image.save(path, "JPEG");
+}
+
+QString programScratchTemplate()
+{
+    // The build folder, unless a folder on its way is open to others (a checkout made with umask
+    // 002): then the session's own runtime folder, or the home folder.
+    static const QString folder = [] {
+        const QString candidates[] = {binaryDir(), qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::homePath()};
+        for (const QString& candidate : candidates) {
+            if (candidate.isEmpty())
+                continue;
+            const auto doubt = FileSystem::doubtToRun(QDir::cleanPath(candidate));
+            if (!doubt || doubt->why == FileSystem::Doubt::Why::NotAFile)  // a folder, which nobody else may change
+                return QDir::cleanPath(candidate);
+        }
+        return binaryDir();
+    }();
+    return folder + QStringLiteral("/scratch-XXXXXX");
 }
 
 QString javaFolder()

@@ -4,8 +4,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// A name pattern for QTemporaryDir where the program will run what a test puts there: in the
+// build folder, or where root and the runner alone may change every folder on the way.
+QString programScratchTemplate();
+
 // A Java folder whose "java" is a shell script: it records how it was started and then does what
-// the test asks, standing in for the runtime and the QR generator.
+// the test asks, standing in for the runtime and the QR generator. It lies in the build folder,
+// not in /tmp: the program runs only a java that nobody but root and its runner can change.
 class FakeJava {
 public:
     // body: shell lines run in the program folder; $CODES holds the requested codes, one a line,
@@ -23,7 +28,7 @@ public:
     static QString writesOnly(const QStringList& codes);
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir dir_{programScratchTemplate()};
 };
 
 // A small JPEG that stands for a QR image.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -237,6 +238,26 @@ TEST(PrintCartonQr, VolumeTextsWithLeadingZerosAreTheirVolumes)
             }
         }
     }
+}
+
+// A java that another user may change stops the carton before anything runs, as a failed
+// generation does: its reason, then the QR step's failure, nothing printed.
+TEST(PrintCartonQr, AJavaOthersMayChangeRunsNothingAndPrintsNothing)
+{
+    PrintDesk d{FakeJava::writesAll()};
+    ASSERT_EQ(::chmod(FileSystem::encodeName(d.java.folder()).constData(), 0770), 0);
+    d.cartonOrderOf(true, {{QStringLiteral("7891234500014"), QStringLiteral("1/2")},
+                           {QStringLiteral("7891234500021"), QStringLiteral("2/2")}});
+    d.volumes("1", "2");
+    d.run();
+    const QStringList said = d.tw.messages.texts();
+    // What the run then names of the volumes left out follows.
+    ASSERT_GE(said.size(), 2) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("O Java não foi executado: ") + d.java.folder())) << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("Erro ao Gerar o QRcode"));
+    EXPECT_TRUE(d.nothingPrinted());
+    EXPECT_TRUE(d.java.calls().isEmpty());
+    EXPECT_TRUE(d.defaultCurrent());
 }
 
 // Two cartons of one order share the master code: one model in two colours. Whichever is

@@ -1,5 +1,7 @@
 #include "labels/pack/gera_qrcode.h"
 #include "platform/processes.h"
+#include "tests/common/fakejava.h"
+#include "tests/common/otheruser.h"
 #include "tests/common/processended.h"
 #include "tests/common/testworkstation.h"
 #include "tests/labels/pack_support.h"
@@ -13,6 +15,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -483,3 +486,65 @@ TEST(GeraQrCode, AnImageOfACodeDifferingOnlyInCaseIsAnotherCodes)
 }
 
 }  // namespace
+
+// Whoever may change the java or a folder above it could run their own program as the operator:
+// nothing runs, the request and the images of tmp stay, and the message names what and why.
+TEST(GeraQrCode, AJavaOthersMayChangeIsNotRunAndNothingIsTouched)
+{
+    struct Case {
+        const char* name;
+        mode_t javaFolderMode;
+        bool throughLink;  // Java= names a sound folder whose java links to the fake one
+    } cases[] = {
+        {"group-writable Java folder", 0775, false},
+        {"sticky world-writable Java folder, as /tmp", 01777, false},
+        {"a link to a java in a group-writable folder", 0775, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QrFixture fx(FakeJava::writesAll());
+        ASSERT_EQ(::chmod(FileSystem::encodeName(fx.java.folder()).constData(), c.javaFolderMode), 0);
+        QTemporaryDir linkFolder{programScratchTemplate()};
+        if (c.throughLink) {
+            ASSERT_TRUE(QFile::link(fx.java.folder() + QStringLiteral("/java"), linkFolder.path() + QStringLiteral("/java")));
+            fx.ws.form.lbljava.caption = linkFolder.path();
+        }
+        fillCarton(fx.ws.form, kMaster, {kMaster + QStringLiteral("|789100|1/1")}, 1, 1);
+        fx.ws.write(QStringLiteral("tmp/qr.xml"), QStringLiteral("old request"));
+        fx.keepImage(QStringLiteral("old"));
+
+        EXPECT_FALSE(fx.run());
+
+        EXPECT_TRUE(fx.java.calls().isEmpty());
+        ASSERT_EQ(fx.ws.messages.texts().size(), 1);
+        const QString said = fx.ws.messages.texts()[0];
+        EXPECT_TRUE(said.startsWith(QStringLiteral("O Java não foi executado: ") + fx.java.folder() + u',')) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("modo %1:").arg(c.javaFolderMode, 4, 8, QLatin1Char('0')))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("chmod go-w"))) << said.toStdString();
+        EXPECT_EQ(fx.request(), QStringLiteral("old request"));
+        EXPECT_TRUE(fx.image(QStringLiteral("old")));
+        ::chmod(FileSystem::encodeName(fx.java.folder()).constData(), 0700);
+    }
+}
+
+// tmp replaced by another user's link to a folder of the operator's: the step cleans nothing
+// there, writes nothing there and runs nothing.
+TEST(GeraQrCode, TmpReplacedByAnotherUsersLinkIsNeitherCleanedNorWritten)
+{
+    QrFixture fx(FakeJava::writesAll());
+    QTemporaryDir photos;
+    writeFixtureJpeg(photos.path() + QStringLiteral("/beach.jpg"));
+    ASSERT_TRUE(QDir(fx.ws.path(QStringLiteral("tmp"))).removeRecursively());
+    if (const QString why = plantForeignLink(photos.path(), fx.ws.path(QStringLiteral("tmp"))); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    fillCarton(fx.ws.form, kMaster, {kMaster + QStringLiteral("|789100|1/1")}, 1, 1);
+
+    EXPECT_FALSE(fx.run());
+
+    EXPECT_TRUE(fx.java.calls().isEmpty());
+    EXPECT_EQ(QDir(photos.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("beach.jpg")});
+    ASSERT_EQ(fx.ws.messages.texts().size(), 1);
+    EXPECT_TRUE(fx.ws.messages.texts()[0].contains(QStringLiteral("link do usuário nobody")))
+        << fx.ws.messages.texts()[0].toStdString();
+}

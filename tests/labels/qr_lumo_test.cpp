@@ -1,5 +1,7 @@
 #include "labels/pack/gera_qrcode.h"
 #include "platform/processes.h"
+#include "tests/common/fakejava.h"
+#include "tests/common/otheruser.h"
 #include "tests/common/testworkstation.h"
 #include "tests/labels/pack_support.h"
 
@@ -8,7 +10,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QFileInfo>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +137,45 @@ TEST_F(RealGenerator, WritesOnlyIntoTheProgramFoldersTmp)
     EXPECT_EQ(decodeQr(QImage(ws.path(QStringLiteral("tmp/C1.jpg")), "JPEG")), QStringLiteral("C1"));
 }
 
+// Another operator keeps planting links under the names a generator with a fixed temporary name
+// would write ("." + code + ".jpg.tmp"), and under the images' own names, all pointing at one of
+// the runner's files: each image is written under a fresh name of its own and renamed, so the
+// file stays as it was and every image decodes.
+TEST_F(RealGenerator, LinksPlantedInTmpAreNeverWrittenThrough)
+{
+    QTemporaryDir home;
+    const QString victim = home.path() + QStringLiteral("/notas.txt");
+    const QByteArray text = "bruno's notes\n";
+    ASSERT_TRUE(writeOwnFile(victim, text));
+    QStringList codes;
+    for (int i = 0; i < 40; ++i)
+        codes << QStringLiteral("C%1").arg(i);
+    for (const QString& code : codes)
+        ASSERT_TRUE(QFile::link(victim, ws.path(QStringLiteral("tmp/") + code + QStringLiteral(".jpg"))));
+    ws.writeBytes(QStringLiteral("tmp/qr.xml"), qrRequest(codes, ws.path(QStringLiteral("tmp")) + u'/'));
+
+    std::atomic<bool> running{true};
+    std::thread planter([&] {
+        const QByteArray to = FileSystem::encodeName(victim);
+        while (running)
+            for (const QString& code : codes)
+                ::symlink(to.constData(), FileSystem::encodeName(ws.path(QStringLiteral("tmp/.") + code + QStringLiteral(".jpg.tmp"))).constData());
+    });
+    const GeneratorRun run = runGenerator(ws);
+    running = false;
+    planter.join();
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text);
+    for (const QString& code : codes) {
+        const QString image = ws.path(QStringLiteral("tmp/") + code + QStringLiteral(".jpg"));
+        EXPECT_FALSE(QFileInfo(image).isSymLink()) << code.toStdString();
+        EXPECT_EQ(decodeQr(QImage(image, "JPEG")), code);
+    }
+}
+
 TEST_F(RealGenerator, NestingTheRequestDoesNotHaveIsRefusedWithAClearError)
 {
     const QByteArray block = "<pack>\r\n   <codigo>C1</codigo>\r\n   <destino>" + ws.path(QStringLiteral("tmp/")).toUtf8() +
@@ -169,7 +214,7 @@ TEST(RealGeneratorFolder, WritesIntoAProgramFolderWhoseNameTheCodePageLacks)
     QTemporaryDir parent;
     const QString folder = parent.path() + QStringLiteral("/Etiquetas \U0001F4E6 Łódź 日本");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/tmp")));
-    QTemporaryDir runtime;
+    QTemporaryDir runtime{programScratchTemplate()};
     QFile java(runtime.path() + QStringLiteral("/java"));
     ASSERT_TRUE(java.open(QIODevice::WriteOnly));
     java.write(QStringLiteral("#!/bin/sh\nexec '%1/java' -jar '%2'\n").arg(javaFolder(), builtQrlumoJar()).toUtf8());

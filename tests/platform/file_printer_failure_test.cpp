@@ -5,11 +5,13 @@
 // bounded to the disk's size. Each case prints which it met.
 #include "platform/qtprinter.h"
 #include "tests/common/mountedfolder.h"
+#include "tests/common/otheruser.h"
 #include "tests/common/pdftools.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -117,6 +119,27 @@ TEST(FilePrinterFailureTest, AFolderItCannotWriteFailsTheDocumentAndLeavesNoPdf)
             EXPECT_GE(failedAt, 3);
         }
     }
+}
+
+// "impressos" replaced by another operator's link to a folder that operator reads: no PDF goes
+// there, and the printer says why.
+TEST(FilePrinterFailureTest, ImpressosAsAnotherUsersLinkTakesNoPdf)
+{
+    TestWorkstation t;
+    QTemporaryDir anas;
+    if (const QString why = plantForeignLink(anas.path(), t.path(QStringLiteral("impressos"))); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    QtPrinterSystem system{t.files};
+    system.makeCurrent(system.count() - 1);
+    Printer& p = system.current();
+    p.setScaleMode(ScaleMode::Millimetres);
+    p.setCurrentX(10);
+    p.setCurrentY(10);
+    p.print(QStringLiteral("PAGINA 1"));
+    EXPECT_FALSE(p.endDoc());
+    EXPECT_TRUE(p.failure().contains(QStringLiteral("link do usuário nobody"))) << p.failure().toStdString();
+    EXPECT_TRUE(system.writtenFiles().isEmpty());
+    EXPECT_TRUE(leftIn(anas.path()).isEmpty()) << leftIn(anas.path()).join(u' ').toStdString();
 }
 
 }  // namespace

@@ -1,24 +1,39 @@
 #include "platform/processes.h"
+#include "tests/common/fakejava.h"
 #include "tests/common/processended.h"
 #include "tests/common/testworkstation.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
+// A shell script to start, in a folder only the runner may change (processes refuse others).
+struct Script {
+    explicit Script(const QString& body)
+    {
+        QFile f(path());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((QStringLiteral("#!/bin/sh\n") + body + u'\n').toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path() const { return dir.path() + QStringLiteral("/run.sh"); }
+    QTemporaryDir dir{programScratchTemplate()};
+};
+
 // Runs a small script in the program folder and answers what it wrote into "out.txt".
 QString runScript(TestWorkstation& t, const QString& body)
 {
-    t.write(QStringLiteral("run.sh"), QStringLiteral("#!/bin/sh\n") + body + u'\n');
-    QFile::setPermissions(t.path(QStringLiteral("run.sh")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Script script(body);
     QtProcesses processes;
-    const auto id = processes.start(t.path(QStringLiteral("run.sh")), {QStringLiteral("um"), QStringLiteral("dois três")},
-                                    t.folder());
+    const auto id = processes.start(script.path(), {QStringLiteral("um"), QStringLiteral("dois três")}, t.folder());
     EXPECT_TRUE(id.has_value());
     if (!id)
         return {};
@@ -70,10 +85,9 @@ TEST(QtProcessesTest, TheChildNamesFilesInUtf8WhateverOurLocale)
 TEST(QtProcessesTest, WhatAProgramLeavesRunningEndsWithIt)
 {
     TestWorkstation t;
-    t.write(QStringLiteral("run.sh"), QStringLiteral("#!/bin/sh\nsleep 300 &\necho $! > child.pid\nexit 0\n"));
-    QFile::setPermissions(t.path(QStringLiteral("run.sh")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Script script(QStringLiteral("sleep 300 &\necho $! > child.pid\nexit 0"));
     QtProcesses processes;
-    const auto id = processes.start(t.path(QStringLiteral("run.sh")), {}, t.folder());
+    const auto id = processes.start(script.path(), {}, t.folder());
     ASSERT_TRUE(id.has_value());
     EXPECT_EQ(processes.wait(*id, 30s), Processes::Wait::Ended);
     const pid_t child = t.readBytes(QStringLiteral("child.pid")).trimmed().toInt();
@@ -99,12 +113,28 @@ TEST(QtProcessesTest, OnlyASuccessStatusIsAnEndWithoutFailure)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorkstation t;
-        t.write(QStringLiteral("run.sh"), QStringLiteral("#!/bin/sh\n") + QString::fromLatin1(c.body) + u'\n');
-        QFile::setPermissions(t.path(QStringLiteral("run.sh")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const Script script(QString::fromLatin1(c.body));
         QtProcesses processes;
-        const auto id = processes.start(t.path(QStringLiteral("run.sh")), {}, t.folder());
+        const auto id = processes.start(script.path(), {}, t.folder());
         ASSERT_TRUE(id.has_value());
         EXPECT_EQ(processes.wait(*id, 30s), c.want);
         EXPECT_EQ(processes.wait(*id, 30s), Processes::Wait::Unknown) << "an ended process is forgotten";
     }
+}
+
+// A program in a folder others may write, or one of another user, is not started at all: it
+// could be anyone's by the time it runs.
+TEST(QtProcessesTest, AProgramOthersMayChangeIsNotStarted)
+{
+    TestWorkstation t;
+    const Script script(QStringLiteral("echo ran > out.txt"));
+    ASSERT_EQ(::chmod(FileSystem::encodeName(script.dir.path()).constData(), 0775), 0);
+    QtProcesses processes;
+    EXPECT_FALSE(processes.start(script.path(), {}, t.folder()));
+    ASSERT_EQ(::chmod(FileSystem::encodeName(script.dir.path()).constData(), 0700), 0);
+    // The same script once only its runner may change it: it runs.
+    const auto id = processes.start(script.path(), {}, t.folder());
+    ASSERT_TRUE(id);
+    EXPECT_EQ(processes.wait(*id, 30s), Processes::Wait::Ended);
+    EXPECT_EQ(t.readBytes(QStringLiteral("out.txt")), QByteArray("ran\n"));
 }

@@ -1,8 +1,12 @@
 #include "settings/keys.h"
 #include "settings/settings.h"
+#include "tests/common/otheruser.h"
 #include "tests/common/smalldisk.h"
 #include "tests/common/testworkstation.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(SettingsPathTest, SeparatorOnlyWhenTheFolderLacksOne)
@@ -94,6 +98,44 @@ TEST(SettingsWriteTest, AFullDiskIsToldOnceAndTheFileStaysWhole)
     EXPECT_FALSE(writeSetting(t.ws, ini::kImpressora, "Java", QStringLiteral("/usr/bin")));
     EXPECT_EQ(t.readBytes(QStringLiteral("Pendrova.ini")), old);
     EXPECT_EQ(t.messages.shown().size(), 2u);
+}
+
+// Pendrova.ini replaced by another operator's link to the runner's own ~/.bashrc: a save never
+// writes through it, and says why; the runner's own link is written through, as before.
+TEST(SettingsWriteTest, ASaveNeverWritesThroughAnotherUsersLink)
+{
+    TestWorkstation t;
+    QTemporaryDir home;
+    const QString bashrc = home.path() + QStringLiteral("/.bashrc");
+    const QByteArray shell = "export PATH=$HOME/bin:$PATH\n";
+    ASSERT_TRUE(writeOwnFile(bashrc, shell));
+    if (const QString why = plantForeignLink(bashrc, t.path(QStringLiteral("Pendrova.ini"))); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+
+    EXPECT_FALSE(writeSetting(t.ws, ini::kConfig, "arquivo", QStringLiteral("1400050831")));
+
+    QFile f(bashrc);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), shell);
+    EXPECT_TRUE(QFileInfo(t.path(QStringLiteral("Pendrova.ini"))).isSymLink());
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{QStringLiteral("Não foi possível gravar o arquivo %1: %1 é um link do usuário nobody, que o "
+                                         "programa não segue.")
+                              .arg(settingsPath(t.files))});
+}
+
+TEST(SettingsWriteTest, ASaveWritesThroughTheRunnersOwnLink)
+{
+    TestWorkstation t;
+    QTemporaryDir elsewhere;
+    const QString kept = elsewhere.path() + QStringLiteral("/Pendrova.ini");
+    ASSERT_TRUE(writeOwnFile(kept, {}));
+    ASSERT_TRUE(QFile::link(kept, t.path(QStringLiteral("Pendrova.ini"))));
+    EXPECT_TRUE(writeSetting(t.ws, ini::kConfig, "arquivo", QStringLiteral("1400050831")));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[Config]\r\narquivo=1400050831\r\n");
+    EXPECT_TRUE(QFileInfo(t.path(QStringLiteral("Pendrova.ini"))).isSymLink());
 }
 
 TEST(GeraIniBaseTest, WritesExactlyTheFirstStartKeysAndDeletesTheBatchFile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/carrega_pedido.h"
+#include "tests/common/fakejava.h"
 #include "tests/common/recordingprinter.h"
 #include "tests/common/testworkstation.h"
 
@@ -24,6 +25,8 @@ struct CalibraDesk {
         "Mx4045_2=40\r\nMx4045=2,2\r\nPackX=2,2\r\nPackY=2,1\r\n");
 
     TestWorkstation tw{{QStringLiteral("Padrao"), QStringLiteral("Zebra")}, 0};
+    // A runtime that is never started: the carton's images are already there.
+    FakeJava runtime{QString()};
     MainForm& f = tw.form;
     Globals& g = tw.g;
     Program& p = tw.program;
@@ -104,9 +107,7 @@ struct CalibraDesk {
             qr.fill(Qt::white);
             qr.save(tw.path(QStringLiteral("tmp/%1.jpg").arg(code)), "JPG");
         }
-        tw.write(QStringLiteral("jre/java"), QStringLiteral("#!/bin/sh\n"));
-        tw.write(QStringLiteral("jre/java.exe"), QStringLiteral("#!/bin/sh\n"));
-        f.lbljava.caption = tw.path(QStringLiteral("jre"));
+        f.lbljava.caption = runtime.folder();
         order(kCorrugado, QStringLiteral("780003"), QStringLiteral("CORRUGADO"), lines);
     }
 

@@ -48,8 +48,7 @@ TEST_F(TestePrint, PackPrintsTheChosenCartonsOwnVolumeBesideAnotherOfItsMasterCo
             qr.fill(Qt::white);
             qr.save(tw.path(QStringLiteral("tmp/%1.jpg").arg(QString::fromLatin1(c.codes[v - 1]))), "JPG");
         }
-    tw.write(QStringLiteral("jre/java"), QStringLiteral("#!/bin/sh\n"));
-    f.lbljava.caption = tw.path(QStringLiteral("jre"));
+    f.lbljava.caption = runtime.folder();
     order(kCorrugado, QStringLiteral("780007"), QStringLiteral("CORRUGADO"), lines);
     f.cmb_referencia1.setListIndex(1);
     carrega_corrugado(p);

@@ -9,12 +9,15 @@ import com.google.zxing.qrcode.decoder.ErrorCorrectionLevel;
 
 import java.awt.image.BufferedImage;
 import java.io.IOException;
+import java.io.OutputStream;
 import java.io.StringReader;
 import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 import java.util.ArrayList;
 import java.util.EnumMap;
 import java.util.Iterator;
@@ -263,12 +266,14 @@ public final class Qrlumo {
         return image;
     }
 
-    /** Written under a temporary name and renamed, so a reader never sees half an image. */
+    /**
+     * Written under a fresh name, created here and nowhere else (a name planted in the folder is
+     * never written through), and renamed, so a reader never sees half an image.
+     */
     static void writeImage(String code, Path folder) throws IOException, WriterException {
         BufferedImage image = render(code);
         Path target = folder.resolve(code + ".jpg");
-        Path temporary = folder.resolve("." + code + ".jpg.tmp");
-        Files.deleteIfExists(temporary);
+        Path temporary = Files.createTempFile(folder, ".qrlumo-", ".tmp");
         try {
             Iterator<ImageWriter> writers = ImageIO.getImageWritersByFormatName("jpeg");
             if (!writers.hasNext()) {
@@ -278,7 +283,11 @@ public final class Qrlumo {
             ImageWriteParam param = writer.getDefaultWriteParam();
             param.setCompressionMode(ImageWriteParam.MODE_EXPLICIT);
             param.setCompressionQuality(0.95f);
-            try (ImageOutputStream out = ImageIO.createImageOutputStream(temporary.toFile())) {
+            // Kept in memory: ImageIO would otherwise cache the stream in a file of its own.
+            ImageIO.setUseCache(false);
+            try (OutputStream file = Files.newOutputStream(temporary, StandardOpenOption.WRITE,
+                         StandardOpenOption.TRUNCATE_EXISTING, LinkOption.NOFOLLOW_LINKS);
+                 ImageOutputStream out = ImageIO.createImageOutputStream(file)) {
                 writer.setOutput(out);
                 writer.write(null, new IIOImage(image, null, null), param);
             } finally {

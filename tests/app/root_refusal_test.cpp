@@ -1,0 +1,62 @@
+// The program itself, started as root on a folder another user can change: it says why and
+// touches nothing there: not even the leftovers of a killed save are cleaned.
+#include "tests/common/otheruser.h"
+#include "tests/common/testworkstation.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(RootRun, RefusesAFolderAnotherUserCanChangeBeforeTouchingIt)
+{
+    struct Case {
+        const char* name;
+        bool givenAway;  // else group-writable
+    } cases[] = {{"a folder of another user", true}, {"a group-writable folder", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/programa");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(FileSystem::encodeName(folder).constData(), c.givenAway ? 0755 : 02775);
+        // What a killed save leaves: the first thing a start that went on would clean.
+        const QString leftover = QStringLiteral("Pendrova.ini.gravando-abc123");
+        ASSERT_TRUE(writeOwnFile(folder + u'/' + leftover, "[Config]\r\n"));
+        const QString why = c.givenAway ? giveToAnotherUser(folder)
+                                        : (::geteuid() == 0 ? QString() : QStringLiteral("the refusal is root's"));
+        if (!why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(binaryDir() + QStringLiteral("/programa/etiquetas"), {QStringLiteral("--pasta"), folder});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        // The refusal is written out before its message box, which waits for an answer.
+        QString said;
+        QElapsedTimer clock;
+        clock.start();
+        const auto refused = [&] { return said.contains(QStringLiteral("não usa a pasta")) && said.endsWith(u'\n'); };
+        while (!refused() && program.state() == QProcess::Running && clock.elapsed() < 15000) {
+            program.waitForReadyRead(200);
+            said += QString::fromLocal8Bit(program.readAllStandardError());
+        }
+        const bool stillRunning = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished(10000);
+
+        EXPECT_TRUE(stillRunning) << "the message waits for the operator";
+        EXPECT_TRUE(said.startsWith(QStringLiteral("O programa foi aberto como administrador (root) e não usa a pasta ") + folder))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(c.givenAway ? QStringLiteral("nobody") : QStringLiteral("2775"))) << said.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{leftover});
+    }
+}
+
+}  // namespace
