@@ -171,6 +171,10 @@ public:
     // be root's or the runner's, and neither group nor others may write them; a shared sticky
     // folder such as /tmp is no exception, since anyone may put a program of their own there.
     static std::optional<Doubt> doubtToRun(const QString& path);
+    // Why a file a trusted program loads as code (the QR generator's jar) may not be used: the same
+    // rule, but sticky folders above it are left to the kernel, which keeps others from replacing
+    // the runner's entries there (so a private folder under /tmp may hold it).
+    static std::optional<Doubt> doubtToLoad(const QString& path);
     // For a root run: why a folder or file another user could change may not be used. Sticky
     // folders above it are left to the kernel, which keeps others from replacing root's entries.
     static std::optional<Doubt> doubtForRoot(const QString& path);

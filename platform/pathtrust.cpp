@@ -160,6 +160,11 @@ std::optional<FileSystem::Doubt> FileSystem::doubtToRun(const QString& path)
     return doubtInChain(path, false, true);
 }
 
+std::optional<FileSystem::Doubt> FileSystem::doubtToLoad(const QString& path)
+{
+    return doubtInChain(path, true, true);
+}
+
 std::optional<FileSystem::Doubt> FileSystem::doubtForRoot(const QString& path)
 {
     return doubtInChain(path, true, false);

@@ -72,6 +72,14 @@ QString javaRefusal(const FileSystem::Doubt& doubt)
                           "permissão de escrita dos outros (chmod go-w).");
 }
 
+QString generatorRefusal(const FileSystem::Doubt& doubt)
+{
+    return QStringLiteral("O gerador de QRcode não foi executado: ") + doubt.text() +
+           QStringLiteral(".\nO programa só executa um gerador que, como todas as pastas acima dele, seja do administrador "
+                          "(root) ou seu, e que outros usuários não possam alterar. Reinstale o programa, ou peça ao "
+                          "administrador que corrija o dono ou tire a permissão de escrita dos outros (chmod go-w).");
+}
+
 QString requestFolder(const QString& nativeFolder)
 {
     QString s = nativeFolder;
@@ -110,6 +118,13 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Cor
     if (const auto doubt = FileSystem::doubtToRun(files.resolve(java))) {
         turn.release();
         p.ws.messages.show(javaRefusal(*doubt), mb::OKOnly | mb::Critical);
+        return false;
+    }
+    // The jar is the generator's code: the same holds for it. One that is missing fails in java.
+    const QString jar = QDir(files.programFolder()).absoluteFilePath(p.ws.qrGenerator);
+    if (const auto doubt = FileSystem::doubtToLoad(jar); doubt && doubt->why != FileSystem::Doubt::Why::Missing) {
+        turn.release();
+        p.ws.messages.show(generatorRefusal(*doubt), mb::OKOnly | mb::Critical);
         return false;
     }
 

@@ -527,6 +527,37 @@ TEST(GeraQrCode, AJavaOthersMayChangeIsNotRunAndNothingIsTouched)
     }
 }
 
+// The generator's jar is code the java runs: one that others may change runs nothing either,
+// while the operator's own jar in a private folder runs.
+TEST(GeraQrCode, AJarOthersMayChangeIsNotRun)
+{
+    for (const mode_t jarMode : {0664, 0644}) {
+        SCOPED_TRACE(jarMode);
+        QrFixture fx(FakeJava::writesAll());
+        QTemporaryDir jarFolder{programScratchTemplate()};
+        const QString jar = jarFolder.path() + QStringLiteral("/qrlumo.jar");
+        writeFixtureJpeg(jar);  // any plain file: the fake java does not read it
+        ASSERT_EQ(::chmod(FileSystem::encodeName(jar).constData(), jarMode), 0);
+        fx.ws.ws.qrGenerator = jar;
+        fillCarton(fx.ws.form, kMaster, {kMaster + QStringLiteral("|789100|1/1")}, 1, 1);
+
+        const bool ran = fx.run();
+
+        if (jarMode == 0644) {
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(fx.java.calls().size(), 1);
+            EXPECT_TRUE(fx.ws.messages.texts().isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(fx.java.calls().isEmpty());
+        ASSERT_EQ(fx.ws.messages.texts().size(), 1);
+        const QString said = fx.ws.messages.texts()[0];
+        EXPECT_TRUE(said.startsWith(QStringLiteral("O gerador de QRcode não foi executado: ") + jar + u',')) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("modo 0664:"))) << said.toStdString();
+    }
+}
+
 // tmp replaced by another user's link to a folder of the operator's: the step cleans nothing
 // there, writes nothing there and runs nothing.
 TEST(GeraQrCode, TmpReplacedByAnotherUsersLinkIsNeitherCleanedNorWritten)
