@@ -1,10 +1,12 @@
 // The judging part of the generated-orders check shown bad runs: a real run of a small carton
-// order is recorded, altered into an outcome a faulty program could give, and judged. Each bad
-// outcome must raise its own failure, and the unaltered run none, so a check that lets one of
-// them through fails here.
+// order is recorded, its pages altered into what a faulty program could print (every text a page
+// takes from its line, its QR, the pages' order, a page dropped or added) or its messages into
+// what a faulty program could tell, and judged. Each bad outcome must raise its own failure, and
+// the unaltered run none, so a check that lets one of them through fails here.
 #include "tests/generative/orderrun.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,10 +14,14 @@ namespace {
 
 using oracle::Tipo;
 
-QString line(const char* volume, const char* code, const char* department)
+// A carton line with the department column. Its destination ends in a blank, which the pages
+// print as the window shows it: a recording or a judge that trims fails the unaltered run.
+QString line(const char* volume, const char* code, const char* department, const char* master = "4601105",
+             const char* description = "BOTA")
 {
-    return QStringLiteral("24;01;4601105;FORN A;PRETO;BOTA;%1;35 36;6 6;12;33;CD SUL;%2;2026;VERAO 2026;%3;01/12/2026")
-        .arg(QString::fromLatin1(code), QString::fromLatin1(volume), QString::fromUtf8(department));
+    return QStringLiteral("24;01;%4;FORN A;PRETO;%5;%1;35 36;6 6;12;33;CD SUL ;%2;2026;VERAO 2026;%3;01/12/2026")
+        .arg(QString::fromLatin1(code), QString::fromLatin1(volume), QString::fromUtf8(department),
+             QString::fromLatin1(master), QString::fromLatin1(description));
 }
 
 generated::OrderFile carton(const QStringList& data)
@@ -36,6 +42,12 @@ generated::OrderFile threeVolumes()
 {
     return carton({line("1/3", "7891234600011", "MASCULINO"), line("2/3", "7891234600028", "FEMININO"),
                    line("3/3", "7891234600035", "INFANTIL")});
+}
+
+// Two items of one volume each.
+generated::OrderFile twoItems()
+{
+    return carton({line("1/1", "7891234600011", "MASCULINO"), line("1/1", "7891234600042", "MASCULINO", "4601112", "SAPATO")});
 }
 
 // Volume 2 of 3 has no line.
@@ -68,6 +80,49 @@ generated::Entry& onlyEntry(generated::Recorded& r)
     return r.entries.front();
 }
 
+using Page = RecordingPrinter::Page;
+using Op = RecordingPrinter::Op;
+
+// The pages of an entry's one print run, blank ones dropped.
+std::vector<Page>& pagesOf(generated::Entry& e)
+{
+    EXPECT_EQ(e.runs.size(), 1);
+    std::vector<Page>& pages = e.runs.front().pages;
+    pages.erase(std::remove_if(pages.begin(), pages.end(), [](const Page& p) { return p.ops.empty(); }), pages.end());
+    return pages;
+}
+
+std::vector<Page>& pagesOf(generated::Recorded& r) { return pagesOf(onlyEntry(r)); }
+
+// The op of a page that drew exactly `drawn`, or painted the picture file ending in it.
+Op* drawnOp(Page& page, const QString& drawn)
+{
+    for (Op& op : page.ops)
+        if ((op.kind == RecordingPrinter::Kind::Text && op.text == drawn) ||
+            (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty() && op.file.endsWith(drawn)))
+            return &op;
+    ADD_FAILURE() << "no text or picture \"" << drawn.toStdString() << "\" on the page";
+    return nullptr;
+}
+
+// Redraws the text `from` of a page of the only entry as `to`.
+void redraw(generated::Recorded& r, size_t page, const QString& from, const QString& to)
+{
+    std::vector<Page>& pages = pagesOf(r);
+    ASSERT_LT(page, pages.size());
+    if (Op* op = drawnOp(pages[page], from))
+        op->text = to;
+}
+
+// Repaints the picture of a page of the only entry whose file ends in `from` from a file ending in `to`.
+void repaint(generated::Recorded& r, size_t page, const QString& from, const QString& to)
+{
+    std::vector<Page>& pages = pagesOf(r);
+    ASSERT_LT(page, pages.size());
+    if (Op* op = drawnOp(pages[page], from))
+        op->file = op->file.chopped(from.size()) + to;
+}
+
 // Drops the lines of the lists of labels left out that name the volume; a list left empty goes.
 void unname(QStringList& messages, const QString& volume)
 {
@@ -96,33 +151,108 @@ struct BadOutcome {
 TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
 {
     const BadOutcome cases[] = {
-        {"a page with another line's department", threeVolumes,
-         [](generated::Recorded& r) {
-             auto& labels = onlyEntry(r).labels;
-             ASSERT_EQ(labels.size(), 3);
-             labels[1].rows[QStringLiteral("department")] = labels[0].rows[QStringLiteral("department")];
-         },
-         {"carton: page prints another department than its line's"}},
-        {"a page whose colour keeps a blank the window does not show", threeVolumes,
-         [](generated::Recorded& r) {
-             auto& labels = onlyEntry(r).labels;
-             ASSERT_EQ(labels.size(), 3);
-             labels[2].rows[QStringLiteral("colour")] = QStringList{QStringLiteral("PRETO ")};
-         },
+        // Each text a page prints from its line.
+        {"a page with another master code", threeVolumes, [](auto& r) { redraw(r, 1, "4601105", "4601150"); },
+         {"carton: page prints another master than its line's"}},
+        {"a page with another description", threeVolumes, [](auto& r) { redraw(r, 1, "BOTA", "BOTAS"); },
+         {"carton: page prints another description than its line's"}},
+        {"a page with another colour", threeVolumes, [](auto& r) { redraw(r, 0, "PRETO", "PRETA"); },
          {"carton: page prints another colour than its line's"}},
+        {"a page whose colour keeps a blank the window does not show", threeVolumes,
+         [](auto& r) { redraw(r, 2, "PRETO", "PRETO "); }, {"carton: page prints another colour than its line's"}},
+        {"a page with another week", threeVolumes, [](auto& r) { redraw(r, 2, "Semana CD: 33/2026", "Semana CD: 34/2026"); },
+         {"carton: page prints another week than its line's"}},
+        {"a page whose destination lost the blank the window shows", threeVolumes,
+         [](auto& r) { redraw(r, 0, "CD SUL ", "CD SUL"); }, {"carton: page prints another destination than its line's"}},
+        {"a page with another destination", threeVolumes, [](auto& r) { redraw(r, 0, "CD SUL ", "CD NORTE"); },
+         {"carton: page prints another destination than its line's"}},
+        {"a page with another campaign", threeVolumes, [](auto& r) { redraw(r, 1, "VERAO", "INVERNO"); },
+         {"carton: page prints another campaign than its line's"}},
+        {"a page with another grid", threeVolumes, [](auto& r) { redraw(r, 1, "35 36", "35 37"); },
+         {"carton: page prints another grade 1 than its line's"}},
+        {"a page with another line's department", threeVolumes, [](auto& r) { redraw(r, 1, "FEMININO", "MASCULINO"); },
+         {"carton: page prints another department than its line's"}},
+        {"a page with another line's volume text", threeVolumes, [](auto& r) { redraw(r, 1, "Volume: 2/3", "Volume: 3/3"); },
+         {"carton: page prints another volume text than its line's"}},
+        {"a page with another pack code under its QR", threeVolumes,
+         [](auto& r) { redraw(r, 1, "7891234600028", "7891234600099"); },
+         {"carton: page prints another pack code than its line's"}},
+        {"a page whose pack code gained a blank", threeVolumes,
+         [](auto& r) { redraw(r, 1, "7891234600028", "7891234600028 "); },
+         {"carton: page prints another pack code than its line's"}},
+        // The QR: its content, and whose it is.
+        {"a page whose QR encodes another code", threeVolumes,
+         [](auto& r) { repaint(r, 1, "7891234600028.jpg", "7891234600099.jpg"); },
+         {"carton: QR differs from the pack code"}},
+        {"a page whose QR is that of its code in other letter case", [] {
+             return carton({line("1/2", "lote7a", "MASCULINO"), line("2/2", "lote7b", "MASCULINO")});
+         },
+         [](auto& r) { repaint(r, 0, "lote7a.jpg", "LOTE7A.jpg"); }, {"carton: QR differs from the pack code"}},
+        {"two pages with each other's QR", threeVolumes,
+         [](auto& r) {
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             Op* a = drawnOp(pages[0], QStringLiteral("7891234600011.jpg"));
+             Op* b = drawnOp(pages[1], QStringLiteral("7891234600028.jpg"));
+             ASSERT_TRUE(a && b);
+             std::swap(a->file, b->file);
+         },
+         {"carton: page carries another line's QR"}},
+        // The pages themselves.
+        {"pages out of volume order", threeVolumes,
+         [](auto& r) {
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             std::swap(pages[0], pages[2]);
+         },
+         {"carton: pages out of volume order"}},
+        {"a page dropped", threeVolumes,
+         [](auto& r) {
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             pages.erase(pages.begin() + 1);
+         },
+         {"carton: labels neither printed nor named"}},
+        {"a page of another item's line in the run", twoItems,
+         [](auto& r) {
+             ASSERT_EQ(r.entries.size(), 2);
+             const Page other = pagesOf(r.entries[1]).at(0);
+             pagesOf(r.entries[0]).push_back(other);
+         },
+         {"carton: label printed under another item"}},
+        {"a page no line asked for", threeVolumes,
+         [](auto& r) {
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             pages.push_back(pages[2]);
+             Op* volume = drawnOp(pages[3], QStringLiteral("Volume: 3/3"));
+             Op* code = drawnOp(pages[3], QStringLiteral("7891234600035"));
+             ASSERT_TRUE(volume && code);
+             volume->text = QStringLiteral("Volume: 4/4");
+             code->text = QStringLiteral("7891234600099");
+         },
+         {"carton: label no line asked for"}},
+        // What went wrong around the pages.
+        {"a run that left its document open", threeVolumes, [](auto& r) { onlyEntry(r).runs[0].leftOpen = true; },
+         {"carton: print run left its document open"}},
+        {"a run that threw", threeVolumes, [](auto& r) { r.exceptions << QStringLiteral("vector::at"); },
+         {"carton: exception"}},
+        {"a document on the default printer", threeVolumes, [](auto& r) { r.defaultPrinterDocuments = 1; },
+         {"carton: labels printed on the default printer"}},
         {"a department cut at the page's left edge", threeVolumes,
          [](generated::Recorded& r) {
-             auto& labels = onlyEntry(r).labels;
-             ASSERT_EQ(labels.size(), 3);
-             QVector<QRectF>& at = labels[0].places[QStringLiteral("department")];
-             ASSERT_EQ(at.size(), 1);
-             at[0].adjust(-at[0].left() - 3, 0, 0, 0);  // from 3 mm left of the page's edge
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             Op* department = drawnOp(pages[0], QStringLiteral("MASCULINO"));
+             ASSERT_TRUE(department);
+             department->width += department->x + 3;  // from 3 mm left of the page's edge
+             department->x = -3;
          },
          {"carton: department runs out of its box"}},
         {"a volume missing and unnamed", volumeTwoMissing,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);
-             ASSERT_EQ(e.labels.size(), 2);
+             ASSERT_EQ(pagesOf(e).size(), 2u);
              const QStringList before = e.runMessages;
              unname(e.runMessages, QStringLiteral("2/3"));
              ASSERT_NE(e.runMessages, before) << "the run did not name volume 2/3";
@@ -131,8 +261,9 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
         {"a printable line named instead of printed", threeVolumes,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);
-             ASSERT_EQ(e.labels.size(), 3);
-             e.labels.removeAt(1);
+             std::vector<Page>& pages = pagesOf(e);
+             ASSERT_EQ(pages.size(), 3u);
+             pages.erase(pages.begin() + 1);
              e.runMessages << QStringLiteral("Etiquetas não impressas:\nvolume 2/3, código \"7891234600028\": "
                                              "o código de pack não pode gerar o QRcode");
          },
@@ -140,7 +271,7 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
         {"a refusal of a printable range", threeVolumes,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);
-             e.labels.clear();
+             pagesOf(e).clear();
              e.runMessages.clear();
              e.refusedRange = {QStringLiteral("Os volumes 1/3, 2/3 e 3/3 do Cód. Master 4601105 não têm código de pack "
                                               "válido no pedido. Nenhuma etiqueta foi impressa.")};

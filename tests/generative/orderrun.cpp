@@ -72,16 +72,17 @@ void readCartonRows(Printed& l)
         const QString text = oracle::trimBlanks(op.text);
         if (text.isEmpty())
             continue;
-        // The rows keep each text as drawn, blanks and all; the volume and code are read trimmed.
+        // The rows keep each text as drawn, blanks and all.
         QString row = QStringLiteral("elsewhere");
         for (const CartonRow& r : kCartonRows)
             if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
                 row = QString::fromLatin1(r.name);
+        // The volume and code as drawn, blanks and all: a blank the line does not hold is a fault.
         if (row == QStringLiteral("volume and code")) {
             if (text.startsWith(QStringLiteral("Volume: ")))
-                l.volume = oracle::trimBlanks(text.mid(8));
+                l.volume = op.text.mid(op.text.indexOf(QStringLiteral("Volume: ")) + 8);
             else
-                l.code = text;
+                l.code = op.text;
             continue;
         }
         if (row != QStringLiteral("caption")) {
@@ -91,7 +92,14 @@ void readCartonRows(Printed& l)
     }
 }
 
-bool compatible(const Entry& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
+// An entry as the judge reads it: its three parts, blanks around dropped, and its labels, read
+// from the pages of its print runs.
+struct Read : Entry {
+    QStringList parts;
+    QVector<Printed> labels;
+};
+
+bool compatible(const Read& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
 
 QString describe(const Demand& d, Tipo t)
 {
@@ -107,7 +115,7 @@ QString describe(const Demand& d, Tipo t)
 }
 
 // The labels of the pages of one run.
-QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry,
+QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry, int run,
                           QVector<Finding>& failures, QVector<QVector<Symbol>>& symbols)
 {
     QVector<Printed> out;
@@ -127,7 +135,8 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
         if (tipo == Tipo::Corrugado) {
             Printed l;
             l.entry = entry;
-            l.where = QStringLiteral("page %1").arg(p + 1);
+            l.run = run;
+            l.where = QStringLiteral("run %1 page %2").arg(run + 1).arg(p + 1);
             for (const Op& op : ops) {
                 if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
                     QString name = FileSystem::nameText(op.file.section(u'/', -1));
@@ -159,7 +168,7 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                 else if (op.kind == RecordingPrinter::Kind::Picture && !op.barcode.isEmpty())
                     symbols << &op;
             }
-            const QString where = QStringLiteral("page %1 %2").arg(p + 1).arg(column ? "right" : "left");
+            const QString where = QStringLiteral("run %1 page %2 %3").arg(run + 1).arg(p + 1).arg(column ? "right" : "left");
             if (symbols.isEmpty()) {
                 bool any = false;
                 for (const Op& t : texts)
@@ -179,6 +188,7 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                                     where + QStringLiteral(": %1 symbols in one place").arg(symbols.size())};
             Printed l;
             l.entry = entry;
+            l.run = run;
             l.where = where;
             l.barcode = symbols.front()->barcode;
             l.texts = texts;
@@ -405,8 +415,6 @@ QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const Orde
         Entry e;
         e.index = i;
         e.text = list.items[i];
-        for (const QString& part : e.text.split(u'|'))
-            e.parts << oracle::trimBlanks(part);
         list.setListIndex(i);
         carton ? cmb_referencia1_LostFocus(p) : cmb_referencia_LostFocus(p);
         e.itemMessages = messages.texts();
@@ -453,7 +461,6 @@ QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const Orde
 Recorded record(const OrderFile& order)
 {
     Recorded out;
-    const Tipo tipo = order.tipo;
 
     PrintDesk d;
     // The generator's 200 ms settling pause, times thousands of cartons, is all the run would wait.
@@ -472,27 +479,27 @@ Recorded record(const OrderFile& order)
             [&](Entry& e) {
                 const size_t before = d.chosen.documents().size();
                 d.run();
-                std::vector<RecordingPrinter::Page> pages;
+                PrintRun run;
                 for (size_t k = before; k < d.chosen.documents().size(); ++k)
-                    pages.insert(pages.end(), d.chosen.documents()[k].pages.begin(), d.chosen.documents()[k].pages.end());
+                    run.pages.insert(run.pages.end(), d.chosen.documents()[k].pages.begin(),
+                                     d.chosen.documents()[k].pages.end());
                 if (d.chosen.openDocument()) {
-                    out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
-                                            QStringLiteral("entry \"%1\"").arg(e.text)};
+                    run.leftOpen = true;
                     const auto& open = d.chosen.openDocument()->pages;
-                    pages.insert(pages.end(), open.begin(), open.end());
+                    run.pages.insert(run.pages.end(), open.begin(), open.end());
                 }
-                const QVector<Printed> labels = labelsOf(pages, tipo, e.index, out.failures, out.pages);
-                e.labels += labels;
-                return int(labels.size());
+                const int printed = int(std::count_if(run.pages.begin(), run.pages.end(),
+                                                      [](const RecordingPrinter::Page& p) { return !p.ops.empty(); }));
+                e.runs << std::move(run);
+                return printed;
             },
             out.loadMessages);
     } catch (const std::exception& ex) {
-        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
+        out.exceptions << QString::fromUtf8(ex.what());
     } catch (...) {
-        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QStringLiteral("unknown")};
+        out.exceptions << QStringLiteral("unknown");
     }
-    if (!d.standard.documents().empty())
-        out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"), {}};
+    out.defaultPrinterDocuments = int(d.standard.documents().size());
     return out;
 }
 
@@ -502,14 +509,37 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     const oracle::Model model = oracle::model(order.tipo, order.lines);
     const Tipo tipo = order.tipo;
     const bool carton = tipo == Tipo::Corrugado;
-    out.failures = recorded.failures;
-    out.pages = recorded.pages;
     const QStringList& loadMessages = recorded.loadMessages;
-    const QVector<Entry>& entries = recorded.entries;
+    for (const QString& ex : recorded.exceptions)
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), ex};
+    if (recorded.defaultPrinterDocuments > 0)
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"),
+                                QStringLiteral("%1 documents").arg(recorded.defaultPrinterDocuments)};
+    // Each entry's labels, read from the pages of its runs as they came.
+    QVector<Read> entries;
+    for (const Entry& recordedEntry : recorded.entries) {
+        Read e;
+        e.index = recordedEntry.index;
+        e.text = recordedEntry.text;
+        e.itemMessages = recordedEntry.itemMessages;
+        e.runMessages = recordedEntry.runMessages;
+        e.volumes = recordedEntry.volumes;
+        e.refusedRange = recordedEntry.refusedRange;
+        for (const QString& part : e.text.split(u'|'))
+            e.parts << oracle::trimBlanks(part);
+        for (int r = 0; r < recordedEntry.runs.size(); ++r) {
+            const PrintRun& run = recordedEntry.runs[r];
+            if (run.leftOpen)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
+                                        QStringLiteral("entry \"%1\" run %2").arg(e.text).arg(r + 1)};
+            e.labels += labelsOf(run.pages, tipo, e.index, r, out.failures, out.pages);
+        }
+        entries << e;
+    }
 
     // The item an entry shows: that of the lines whose key it is, read whole, as a code holding
     // "|" would shift its parts.
-    auto itemOf = [&](const Entry& e) {
+    auto itemOf = [&](const Read& e) {
         for (const Demand& dm : model.demands)
             if (dm.key == e.text)
                 return dm.item;
@@ -549,7 +579,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // A carton volume of the range that no line holds is named on its own; a range with a volume
     // that can print is not refused, even when the volumes then print one at a time.
     for (const oracle::Carton& c : model.cartons) {
-        for (const Entry& e : entries)
+        for (const Read& e : entries)
             if (itemOf(e) == c.item && !e.refusedRange.isEmpty() && !c.refused)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": range refused though a volume of it can print"),
                                         QStringLiteral("entry \"%1\" volumes %2 to %3: %4")
@@ -582,7 +612,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     for (const oracle::Carton& c : model.cartons) {
         if (!c.refused || !c.hasRange)
             continue;
-        for (const Entry& e : entries) {
+        for (const Read& e : entries) {
             if (itemOf(e) != c.item)
                 continue;
             for (const QString& m : e.refusedRange + e.runMessages) {
@@ -635,8 +665,17 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         pools[signature(model.demands[k])] << k;
     std::map<QString, qint64> printedIn;
 
+    // Whether a carton page carries the volume text and code of a line of another item.
+    auto wholeElsewhere = [&](const Read& e, const Printed& l) {
+        for (const Demand& dm : model.demands)
+            if (!compatible(e, dm) && dm.volumeText == l.volume && dm.pack == l.code)
+                return true;
+        return false;
+    };
+
     // Each printed label: whose is it, and does it carry that line's codes and texts?
-    for (const Entry& e : entries) {
+    for (const Read& e : entries) {
+        int lastRun = -1, lastVolume = 0;
         for (const Printed& l : e.labels) {
             ++out.printed;
             const QString where = QStringLiteral("entry \"%1\", %2").arg(e.text, l.where);
@@ -647,9 +686,14 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                     continue;
                 int score = 0;
                 if (carton) {
-                    if (dm.volumeText != l.volume || dm.pack != l.code)
+                    // Its volume text and code, or, when no line of the item gives both, the line
+                    // whose code it prints, or else whose volume: that line's page printed wrong.
+                    const bool sameCode = dm.pack == l.code, sameVolume = dm.volumeText == l.volume;
+                    if (!sameCode && !sameVolume)
                         continue;
-                    score = 1;
+                    if (!(sameCode && sameVolume) && wholeElsewhere(e, l))
+                        continue;
+                    score = sameCode && sameVolume ? 32 : sameCode ? 16 : 8;
                 } else {
                     if (dm.ean.isEmpty() || dm.ean != l.barcode)
                         continue;
@@ -677,20 +721,14 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                         detail = QStringLiteral("%1 belongs to %2").arg(where, describe(dm, tipo));
                     }
                 }
-                if (kind.isEmpty()) {
+                if (kind.isEmpty() && !carton) {
                     for (const Demand& dm : model.demands) {
                         if (!compatible(e, dm))
                             continue;
-                        const bool sameSlot = carton ? dm.pack == l.code
-                                                     : (tipo == Tipo::Acessorio ||
-                                                        sizeTexts(l).contains(oracle::trimBlanks(dm.size)) ||
-                                                        sizeTexts(l).contains(dm.size));
-                        if (sameSlot) {
-                            kind = carton ? QStringLiteral("page prints another volume text than its line")
-                                          : QStringLiteral("label carries another line's EAN");
-                            detail = QStringLiteral("%1 printed %2 for %3")
-                                         .arg(where, carton ? QStringLiteral("\"Volume: %1\"").arg(l.volume) : l.barcode,
-                                              describe(dm, tipo));
+                        if (tipo == Tipo::Acessorio || sizeTexts(l).contains(oracle::trimBlanks(dm.size)) ||
+                            sizeTexts(l).contains(dm.size)) {
+                            kind = QStringLiteral("label carries another line's EAN");
+                            detail = QStringLiteral("%1 printed %2 for %3").arg(where, l.barcode, describe(dm, tipo));
                             break;
                         }
                     }
@@ -710,9 +748,29 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": ") + kind, of + QStringLiteral(": ") + more};
             };
             if (carton) {
-                if (l.qr != l.code)
-                    fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
-                         QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
+                // The QR is made from the line's own code, matched exactly: the image of a code
+                // that differs from it in letter case alone is another line's.
+                if (l.qr != dm.pack) {
+                    bool another = false;
+                    for (const Demand& other : model.demands)
+                        another = another || (!l.qr.isEmpty() && other.pack == l.qr);
+                    fail(l.qr.isEmpty() ? QStringLiteral("page without its QR")
+                         : another      ? QStringLiteral("page carries another line's QR")
+                                        : QStringLiteral("QR differs from the pack code"),
+                         QStringLiteral("QR \"%1\", the line's code \"%2\"").arg(l.qr, dm.pack));
+                }
+                if (l.code != dm.pack)
+                    fail(QStringLiteral("page prints another pack code than its line's"),
+                         QStringLiteral("\"%1\" where the line gives \"%2\"").arg(l.code, dm.pack));
+                if (l.volume != dm.volumeText)
+                    fail(QStringLiteral("page prints another volume text than its line's"),
+                         QStringLiteral("\"Volume: %1\" where the line gives \"%2\"").arg(l.volume, dm.volumeText));
+                // One run prints its volumes from the lowest up.
+                if (l.run == lastRun && dm.volume < lastVolume)
+                    fail(QStringLiteral("pages out of volume order"),
+                         QStringLiteral("volume %1 after volume %2").arg(dm.volume).arg(lastVolume));
+                lastRun = l.run;
+                lastVolume = dm.volume;
                 // Every text the page prints from its line, whole, in its own row: exactly, blanks
                 // and all, where the model knows them so, else with the blanks around dropped.
                 const Demand::Page& page = dm.page;
@@ -810,7 +868,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // Why a pool printed too few or too many, as far as the order's shape and the messages tell.
     auto why = [&](const Demand& first) {
         QStringList hints;
-        for (const Entry& e : entries) {
+        for (const Read& e : entries) {
             if (!compatible(e, first) || !e.labels.isEmpty() || e.runMessages.isEmpty())
                 continue;
             QStringList told;
@@ -839,13 +897,13 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         }
         bool offered = true;
         if (carton)
-            for (const Entry& e : entries)
+            for (const Read& e : entries)
                 if (compatible(e, first))
                     offered = offered && e.volumes.contains(QString::number(first.volume));
         if (!offered)
             hints << QStringLiteral("volume not offered");
         bool listed = false;
-        for (const Entry& e : entries)
+        for (const Read& e : entries)
             listed = listed || compatible(e, first);
         if (!listed)
             hints << QStringLiteral("no entry for its item");
@@ -896,7 +954,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                                         .arg(lines.join(QStringLiteral("; ")))};
         } else if (printed > hi) {
             int under = 0;
-            for (const Entry& e : entries)
+            for (const Read& e : entries)
                 under += compatible(e, first) ? 1 : 0;
             QStringList hints = why(first);
             if (under > 1)
@@ -954,7 +1012,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         }
     }
 
-    for (const Entry& e : entries) {
+    for (const Read& e : entries) {
         QString line = QStringLiteral("entry \"%1\"").arg(e.text);
         if (carton)
             line += QStringLiteral(" volumes [%1]").arg(e.volumes.join(u','));
