@@ -50,6 +50,13 @@ generated::OrderFile twoItems()
     return carton({line("1/1", "7891234600011", "MASCULINO"), line("1/1", "7891234600042", "MASCULINO", "4601112", "SAPATO")});
 }
 
+// Two volumes and a line that gives none, named after the run by the count it does give.
+generated::OrderFile strayLine()
+{
+    return carton({line("1/2", "7891234600011", "MASCULINO"), line("2/2", "7891234600028", "MASCULINO"),
+                   line("4/3", "7891234600035", "MASCULINO")});
+}
+
 // Volume 2 of 3 has no line.
 generated::OrderFile volumeTwoMissing()
 {
@@ -232,6 +239,26 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
              code->text = QStringLiteral("7891234600099");
          },
          {"carton: label no line asked for"}},
+        // Where the texts lie.
+        {"a pack code printed past the label's right edge", threeVolumes,
+         [](auto& r) {
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             Op* code = drawnOp(pages[1], QStringLiteral("7891234600028"));
+             ASSERT_TRUE(code);
+             code->width += 40;
+         },
+         {"carton: code runs out of its box"}},
+        {"a department printed over the promotion's start", threeVolumes,
+         [](auto& r) {
+             std::vector<Page>& pages = pagesOf(r);
+             ASSERT_EQ(pages.size(), 3u);
+             Op* department = drawnOp(pages[1], QStringLiteral("FEMININO"));
+             Op* start = drawnOp(pages[1], QStringLiteral("Início: 01/12/2026"));
+             ASSERT_TRUE(department && start);
+             department->x = start->x + 2;
+         },
+         {"carton: texts print over each other"}},
         // What went wrong around the pages.
         {"a run that left its document open", threeVolumes, [](auto& r) { onlyEntry(r).runs[0].leftOpen = true; },
          {"carton: print run left its document open"}},
@@ -249,6 +276,20 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
              department->x = -3;
          },
          {"carton: department runs out of its box"}},
+        {"a stray line named in a sentence cut short", strayLine,
+         [](generated::Recorded& r) {
+             generated::Entry& e = onlyEntry(r);
+             ASSERT_EQ(pagesOf(e).size(), 2u);
+             static const QRegularExpression count(QStringLiteral("(volume 4/3, .*) 2(\n|$)"));
+             bool cut = false;
+             for (QString& m : e.runMessages)
+                 if (m.contains(count)) {
+                     m.replace(count, QStringLiteral("\\1 \\2"));
+                     cut = true;
+                 }
+             ASSERT_TRUE(cut) << e.runMessages.join(QStringLiteral(" || ")).toStdString();
+         },
+         {"carton: line named in a broken sentence"}},
         {"a volume missing and unnamed", volumeTwoMissing,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);

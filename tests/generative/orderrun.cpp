@@ -67,11 +67,14 @@ void readCartonRows(Printed& l)
         if (op.text == QStringLiteral("Pedido:"))
             caption = &op;
     for (const Op& op : l.texts) {
-        if (&op == caption)
-            continue;
         const QString text = oracle::trimBlanks(op.text);
         if (text.isEmpty())
             continue;
+        const QRectF mm(op.x, op.y, op.width, op.height);
+        if (&op == caption) {
+            l.placed << Printed::Placed{QStringLiteral("caption"), op.text, mm};
+            continue;
+        }
         // The rows keep each text as drawn, blanks and all.
         QString row = QStringLiteral("elsewhere");
         for (const CartonRow& r : kCartonRows)
@@ -79,16 +82,17 @@ void readCartonRows(Printed& l)
                 row = QString::fromLatin1(r.name);
         // The volume and code as drawn, blanks and all: a blank the line does not hold is a fault.
         if (row == QStringLiteral("volume and code")) {
-            if (text.startsWith(QStringLiteral("Volume: ")))
+            if (text.startsWith(QStringLiteral("Volume: "))) {
                 l.volume = op.text.mid(op.text.indexOf(QStringLiteral("Volume: ")) + 8);
-            else
+                row = QStringLiteral("volume");
+            } else {
                 l.code = op.text;
-            continue;
-        }
-        if (row != QStringLiteral("caption")) {
+                row = QStringLiteral("code");
+            }
+        } else if (row != QStringLiteral("caption")) {
             l.rows[row] << op.text;
-            l.places[row] << QRectF(op.x, op.y, op.width, op.height);
         }
+        l.placed << Printed::Placed{row, op.text, mm};
     }
 }
 
@@ -551,6 +555,18 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     QVector<Naming> namings = namingsOf(loadMessages, -1);
     for (int i = 0; i < entries.size(); ++i)
         namings += namingsOf(entries[i].itemMessages + entries[i].refusedRange + entries[i].runMessages, i);
+    // Each carton line a list names, it names in a whole sentence: a reason, not one cut short.
+    if (carton)
+        for (const Naming& n : namings) {
+            static const QRegularExpression name(QStringLiteral("^volume .*?(?:, código \".*\")?: "));
+            static const QRegularExpression dangling(QStringLiteral("(\\s|\\b(tem|de|do|da|e|o|a|com|que|um|uma))$"));
+            const auto m = name.match(n.text);
+            if (!n.single || !m.hasMatch())
+                continue;
+            const QString reason = n.text.mid(m.capturedLength());
+            if (reason.isEmpty() || dangling.match(reason).hasMatch())
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": line named in a broken sentence"), n.text};
+        }
     auto ofItsItem = [&](const Naming& n, const Demand& dm) {
         return n.entry < 0 ? !entries.isEmpty() && compatible(entries[0], dm) : compatible(entries[n.entry], dm);
     };
@@ -795,20 +811,42 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 expect("start", one(page.start));
                 expect("supplier", one(page.supplier));
                 expect("description", one(oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))));
-                // The department stays in its box: it crosses no upright rule of the frame at its
-                // height (the left edge, the column divider), so its whole text is on the page.
-                if (l.places.count(QStringLiteral("department")))
-                    for (const QRectF& t : l.places.at(QStringLiteral("department"))) {
-                        const double middle = t.center().y();
-                        for (const QRectF& r : l.rules)
-                            if (r.width() < 1 && r.top() <= middle && r.bottom() >= middle && t.left() < r.right() &&
-                                t.right() > r.left())
-                                fail(QStringLiteral("department runs out of its box"),
-                                     QStringLiteral("\"%1\" from %2 to %3 mm across a rule at %4 mm")
-                                         .arg(l.rows.at(QStringLiteral("department")).join(u' '))
-                                         .arg(t.left(), 0, 'f', 1)
-                                         .arg(t.right(), 0, 'f', 1)
-                                         .arg(r.left(), 0, 'f', 1));
+                // Every text stays in its own box, whole: inside the label's frame, across no
+                // upright rule of it at the text's height (the frame's edges, the column
+                // dividers), and over no other text.
+                double frameLeft = 1e9, frameRight = -1e9;
+                for (const QRectF& r : l.rules) {
+                    frameLeft = std::min(frameLeft, r.left());
+                    frameRight = std::max(frameRight, r.right());
+                }
+                for (const Printed::Placed& t : l.placed) {
+                    const double middle = t.mm.center().y();
+                    QString across;
+                    if (!l.rules.isEmpty() && (t.mm.left() < frameLeft || t.mm.right() > frameRight))
+                        across = QStringLiteral("past the label's edge (%1 to %2 mm)").arg(frameLeft, 0, 'f', 1).arg(frameRight, 0, 'f', 1);
+                    for (const QRectF& r : l.rules)
+                        if (across.isEmpty() && r.width() < 1 && r.top() <= middle && r.bottom() >= middle &&
+                            t.mm.left() < r.right() && t.mm.right() > r.left())
+                            across = QStringLiteral("across a rule at %1 mm").arg(r.left(), 0, 'f', 1);
+                    if (!across.isEmpty())
+                        fail(QStringLiteral("%1 runs out of its box").arg(t.row),
+                             QStringLiteral("\"%1\" from %2 to %3 mm, %4")
+                                 .arg(t.text)
+                                 .arg(t.mm.left(), 0, 'f', 1)
+                                 .arg(t.mm.right(), 0, 'f', 1)
+                                 .arg(across));
+                }
+                // Two texts overlap when they share more than half a millimetre across and
+                // more than half the shorter one's height.
+                for (int i = 0; i < l.placed.size(); ++i)
+                    for (int j = i + 1; j < l.placed.size(); ++j) {
+                        const QRectF a = l.placed[i].mm, b = l.placed[j].mm;
+                        const double across = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+                        const double down = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                        if (across > 0.5 && down > std::min(a.height(), b.height()) / 2)
+                            fail(QStringLiteral("texts print over each other"),
+                                 QStringLiteral("%1 \"%2\" and %3 \"%4\"")
+                                     .arg(l.placed[i].row, l.placed[i].text, l.placed[j].row, l.placed[j].text));
                     }
                 if (l.rows.count(QStringLiteral("elsewhere")))
                     fail(QStringLiteral("page prints a text at no row of the label"),

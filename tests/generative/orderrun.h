@@ -54,7 +54,12 @@ struct Printed {
     QString code;                // carton: the pack code printed under it
     QString volume;              // carton: the volume text it prints after "Volume: "
     std::map<QString, QStringList> rows;  // carton: the texts of each row, as drawn
-    std::map<QString, QVector<QRectF>> places;  // carton: where those texts lie (mm on the page)
+    struct Placed {
+        QString row;  // as in rows, or "caption", "volume", "code"
+        QString text;
+        QRectF mm;
+    };
+    QVector<Placed> placed;      // carton: every text that is not blank, where it lies (mm on the page)
     QVector<QRectF> rules;       // carton: the filled boxes of the label's frame
     int run = 0;                 // the print run of its entry it came from
     QString where;               // run, page and column, for the report
