@@ -107,6 +107,16 @@ QList<int> linhasDoCorrugado(const MainForm& f)
 
 bool volumeDaConta(const NumerosVolume& n) { return n.primeiro >= 1 && n.primeiro <= n.segundo; }
 
+std::optional<NumerosVolume> faixaDasLinhas(const QList<NumerosVolume>& volumes)
+{
+    // A line that gives no volume ("4/3", "0/0") tells nothing of the carton's count.
+    std::optional<NumerosVolume> faixa;
+    for (const NumerosVolume& v : volumes)
+        if (volumeDaConta(v) && (!faixa || (v.segundo == faixa->segundo && v.primeiro < faixa->primeiro)))
+            faixa = v;
+    return faixa;
+}
+
 std::optional<NumerosVolume> numerosDoVolume(const QString& texto)
 {
     const QString t = vb::Trim(texto);
@@ -134,10 +144,8 @@ void carrega_corrugado(Program& p)
     if (vb::Trim(f.cmb_referencia1.text).isEmpty())
         return;
 
-    // The fields come from the item's first line. Its lines may come in any order, so the range
-    // is the carton's count (of the first line whose volume text reads) from the lowest volume of
-    // that count any of its lines holds. Volumes count from 1: a line "0/3" holds none.
-    std::optional<NumerosVolume> faixa;
+    // The fields come from the item's first line; its volume texts give the range, whatever
+    // order its lines come in.
     QList<NumerosVolume> volumes;
     if (splitKey(f.cmb_referencia1.text)) {
         const QString item = sameItem(f.cmb_referencia1.text);
@@ -151,24 +159,11 @@ void carrega_corrugado(Program& p)
                 fill(f, c, *layout);
                 preenchido = true;
             }
-            if (const auto v = numerosDoVolume(c.at(layout->volume))) {
+            if (const auto v = numerosDoVolume(c.at(layout->volume)))
                 volumes << *v;
-                if (!faixa)
-                    faixa = v;
-            }
         }
     }
-    if (faixa) {
-        std::optional<int> primeiro;
-        for (const NumerosVolume& v : volumes)
-            if (v.segundo == faixa->segundo && volumeDaConta(v) && (!primeiro || v.primeiro < *primeiro))
-                primeiro = v.primeiro;
-        // No line of the count holds one of its volumes ("0/3", "4/3"): nothing to offer.
-        if (primeiro)
-            faixa->primeiro = *primeiro;
-        else
-            faixa.reset();
-    }
+    const std::optional<NumerosVolume> faixa = faixaDasLinhas(volumes);
 
     f.cmb_vol1.clear();
     f.cmb_vol2.clear();

@@ -255,6 +255,11 @@ QString FileSystem::resolve(const QString& path) const
     return current;
 }
 
+QString FileSystem::resolveMade(const QString& folder, const QString& name) const
+{
+    return join(resolve(folder), name);
+}
+
 bool FileSystem::fileExists(const QString& path) const { return isFile(resolve(path)); }
 
 bool FileSystem::folderExists(const QString& path) const { return isFolder(resolve(path)); }

@@ -47,7 +47,8 @@ private:
 // The files the program sees. Names written the workstation's way ("tmp\qr.xml", "C:\qmx.ini")
 // are accepted: "\" separates folders, relative names start at the program folder, and a drive
 // path lands in a folder of drives under the program folder. Names are found without regard to
-// letter case, an exact match preferred, so no second file differing only in case is ever made.
+// letter case, an exact match preferred, so no second file differing only in case is ever made;
+// files the program makes from data are found by their exact name only (resolveMade).
 class FileSystem {
 public:
     explicit FileSystem(QString programFolder, QString drivesFolder = {},
@@ -63,6 +64,10 @@ public:
 
     // The real path that a name stands for; parts that do not exist yet keep their spelling.
     QString resolve(const QString& path) const;
+    // A file the program makes from data (a QR image named after its code): its folder found as
+    // resolve finds it, its own name exactly as given, so "LOTE7A.jpg" never stands for
+    // "lote7a.jpg". The name holds no separator.
+    QString resolveMade(const QString& folder, const QString& name) const;
 
     bool fileExists(const QString& path) const;
     bool folderExists(const QString& path) const;

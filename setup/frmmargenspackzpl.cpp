@@ -54,10 +54,12 @@ void FrmMargensPackZPL::testPrint()
                     QString(f.txttotgrade.text), inicio, fim, QString(f.txtsemana1.text));
         } else {
             QString codigo = f.txtean.text;
-            Novo_EtiPack(p_, g.codigo_marca, cd, QString(f.txtarquivo.text), QString(f.txtcodigo1.text),
-                         QString(f.txtfornecedor1.text), QString(f.txtdescricao1.text), QString(f.txtcor1.text),
-                         codigo, QString(f.txtgrade1.text), QString(f.txtgrade2.text), QString(f.txttotgrade.text),
-                         inicio, fim, QString(f.txtsemana1.text));
+            depoisDoCorrugado(
+                f, Novo_EtiPack(p_, corrugadoDaJanela(f), g.codigo_marca, cd, QString(f.txtarquivo.text),
+                                QString(f.txtcodigo1.text), QString(f.txtfornecedor1.text),
+                                QString(f.txtdescricao1.text), QString(f.txtcor1.text), codigo,
+                                QString(f.txtgrade1.text), QString(f.txtgrade2.text), QString(f.txttotgrade.text),
+                                inicio, fim, QString(f.txtsemana1.text)));
         }
     });
 }

@@ -51,12 +51,12 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
     }
     // As before a missing code left volumes out of the request: every volume of the carton must
     // have a usable code.
-    const FaixaVolumes faixa = faixaDoCorrugado(f);
+    // The carton's volumes, read once for the request and every page.
+    const Corrugado corrugado = corrugadoDaJanela(f);
+    const FaixaVolumes faixa = corrugado.faixa;
     QList<int> volumes;
     for (int v = faixa.primeiro; v <= faixa.ultimo; ++v)
         volumes << v;
-    // The carton's volumes, read once for the request and every page.
-    const Corrugado corrugado = corrugadoDaJanela(f);
     const QMap<int, QString> codigos = corrugado.codigos();
     if (!Gera_QrCode(p, vez, corrugado, faixa) || !volumesSemCodigo(codigos, volumes).isEmpty()) {
         vez.release();
@@ -109,8 +109,9 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
                 f.pictqrcode.clearPicture();
                 const QString codigo = vb::Trim(f.txtbarra.text);
                 // A code that would name a file outside tmp is no image of ours.
-                if (codigoSeguro(codigo) && p.ws.files.fileExists(imagemQr(codigo))) {
-                    f.pictqrcode.setPicture(Picture::load(p.ws.files.resolve(imagemQr(codigo))));
+                const QString imagem = p.ws.files.resolveMade(QStringLiteral("tmp"), codigo + QStringLiteral(".jpg"));
+                if (codigoSeguro(codigo) && FileSystem::isFile(imagem)) {
+                    f.pictqrcode.setPicture(Picture::load(imagem));
                     pr.paintPicture(f.pictqrcode.picture(), X + l.x, Y + l.y, kQrLado, kQrLado);
                 }
                 continue;

@@ -110,8 +110,10 @@ void V2020_Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, co
     Globals& g = p.g;
 
     // This label prints no QR image, so it goes on whatever the generator managed.
-    if (QrTurn vez(p.ws.files); vez.held())
-        Gera_QrCode(p, vez);
+    if (QrTurn vez(p.ws.files); vez.held()) {
+        const Corrugado corrugado = corrugadoDaJanela(f);
+        Gera_QrCode(p, vez, corrugado, corrugado.faixa);
+    }
 
     g.fonte_etiqueta = QStringLiteral("Franklin Gothic Medium");
     Printer& pr = p.ws.printers.current();

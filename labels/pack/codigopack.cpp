@@ -39,8 +39,6 @@ QString motivoDoCodigo(const QString& codigo)
 
 bool codigoSeguro(const QString& codigo) { return motivoDoCodigo(codigo).isEmpty(); }
 
-QString imagemQr(const QString& codigo) { return QStringLiteral("tmp\\") + codigo + QStringLiteral(".jpg"); }
-
 QMap<int, QString> Corrugado::codigos() const
 {
     QMap<int, QString> codigos;
@@ -51,11 +49,41 @@ QMap<int, QString> Corrugado::codigos() const
 
 QString Corrugado::chave(int volume) const { return vb::Trim(vb::CStr(volume)) + u'/' + max; }
 
+namespace {
+
+FaixaVolumes faixaDaJanela(const MainForm& form)
+{
+    FaixaVolumes faixa;
+    tryStep([&] { faixa.primeiro = vb::CInt(form.cmb_vol1.list(0)); });
+    tryStep([&] { faixa.ultimo = vb::CInt(form.cmb_vol2.list(form.cmb_vol2.listCount() - 1)); });
+    return faixa;
+}
+
+// The volume a line gives the carton: one of its own count ("02/03" is volume 2 of 3). A window
+// without a count (lblmax blank, which the loader never leaves beside volumes) compares the
+// line's count as text, as the pack list's key is.
+std::optional<int> volumeDaLinha(const Corrugado& c, const LinhaDoCorrugado& l)
+{
+    if (c.ultimo) {
+        if (l.numeros && l.numeros->segundo == *c.ultimo && volumeDaConta(*l.numeros))
+            return l.numeros->primeiro;
+        return std::nullopt;
+    }
+    const auto barra = l.volume.indexOf(u'/');
+    if (barra < 0 || vb::Trim(l.volume.mid(barra + 1)) != c.max)
+        return std::nullopt;
+    const auto v = numeroVolume(l.volume.left(barra));
+    return v && *v >= 1 ? v : std::nullopt;
+}
+
+}  // namespace
+
 Corrugado corrugadoDaJanela(const MainForm& form)
 {
     Corrugado c;
     c.max = vb::Trim(form.lblmax.caption);
     c.ultimo = numeroVolume(c.max);
+    c.faixa = faixaDaJanela(form);
     for (const int posicao : linhasDoCorrugado(form)) {
         // The pack list's entry is this line's master code, pack code and volume joined by "|";
         // the line's own fields keep a code that holds "|" whole.
@@ -69,38 +97,35 @@ Corrugado corrugadoDaJanela(const MainForm& form)
         if (!c.primeira)
             c.primeira = l.campos;
         c.linhas << l;
-        // The count as a number ("02" is 2); a last volume that is no number is compared as text.
-        const auto barra = l.volume.indexOf(u'/');
-        if (barra < 0)
-            continue;
-        const auto volume = numeroVolume(l.volume.left(barra));
-        const QString conta = vb::Trim(l.volume.mid(barra + 1));
-        const bool mesmaConta = c.ultimo ? numeroVolume(conta) == c.ultimo : conta == c.max;
-        if (volume && *volume >= 1 && mesmaConta && !c.volumes.contains(*volume))
-            c.volumes.insert(*volume, {posicao, l.codigo, l.volume});
+        // Of two lines of one volume the earlier counts.
+        if (const auto v = volumeDaLinha(c, l); v && !c.volumes.contains(*v))
+            c.volumes.insert(*v, {posicao, l.codigo, l.volume});
     }
     return c;
 }
 
 namespace {
 
-// Why a line of the carton fits no volume; empty when it fits one.
+// Why a line of the carton fits no volume; empty when it fits one. A line that gives no volume
+// of its own count is named by that first, whatever the carton's count.
 QString semVolume(const Corrugado& c, const LinhaDoCorrugado& l)
 {
     if (!l.numeros)
         return QStringLiteral("o volume da linha (\"") + l.volume +
                QStringLiteral("\") não é um número de volume e o total de volumes");
-    if (c.ultimo && l.numeros->segundo != *c.ultimo)
-        return QStringLiteral("esta linha é de um corrugado de ") + QString::number(l.numeros->segundo) +
-               QStringLiteral(" volumes, e o item mostrado tem ") + c.max;
     if (l.numeros->primeiro == 0)
         return QStringLiteral("o volume da linha é 0, e os volumes de um corrugado começam em 1");
     if (l.numeros->primeiro > l.numeros->segundo)
         return QStringLiteral("o volume passa do total de volumes");
+    if (c.ultimo && l.numeros->segundo == *c.ultimo)
+        return {};
+    const QString conta = l.numeros->segundo == 1 ? QStringLiteral("1 volume")
+                                                  : QString::number(l.numeros->segundo) + QStringLiteral(" volumes");
     if (!c.ultimo)
-        return QStringLiteral("esta linha é de um corrugado de ") + QString::number(l.numeros->segundo) +
-               QStringLiteral(" volumes, e o item mostrado tem ") + c.max;
-    return {};
+        return QStringLiteral("esta linha é de um corrugado de ") + conta +
+               QStringLiteral(", e o item mostrado não tem volumes a imprimir");
+    return QStringLiteral("esta linha é de um corrugado de ") + conta + QStringLiteral(", e o item mostrado tem ") +
+           c.max;
 }
 
 // A blank volume is said to be blank, as a blank size is, not left as "volume ,".
@@ -120,12 +145,12 @@ QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado)
     return fora;
 }
 
-QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& c, int inicio, int fim, bool impresso)
+QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& c, int inicio, int fim,
+                                                  const ImpressaoDoCorrugado& impressao)
 {
     QList<LinhaForaDoCorrugado> fora;
-    // A volume prints when its line's code can name its QR image.
-    auto saiu = [&](int v) { return impresso && codigoSeguro(c.volumes.value(v).codigo); };
-    if (impresso)
+    auto saiu = [&](int v) { return impressao.impressos.contains(v); };
+    if (!impressao.volumesDitos)
         for (int v = inicio; v <= fim; ++v) {
             if (saiu(v))
                 continue;
@@ -133,8 +158,12 @@ QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& c, int inicio
             if (volume == c.volumes.cend())
                 fora.append({QStringLiteral("volume ") + c.chave(v), QString(),
                              QStringLiteral("o pedido não tem linha deste volume")});
-            else
+            else if (!codigoSeguro(volume->codigo))
                 fora.append({QStringLiteral("volume ") + volume->texto, volume->codigo, motivoDoCodigo(volume->codigo)});
+            else
+                fora.append({QStringLiteral("volume ") + volume->texto, volume->codigo,
+                             impressao.motivo.isEmpty() ? QStringLiteral("a etiqueta deste volume não foi impressa")
+                                                        : impressao.motivo});
         }
     for (const LinhaDoCorrugado& l : c.linhas) {
         if (const QString motivo = semVolume(c, l); !motivo.isEmpty()) {
@@ -149,14 +178,6 @@ QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& c, int inicio
                                  : QStringLiteral("outra linha do mesmo item tem este volume, e só a primeira conta")});
     }
     return fora;
-}
-
-FaixaVolumes faixaDoCorrugado(const MainForm& form)
-{
-    FaixaVolumes faixa;
-    tryStep([&] { faixa.primeiro = vb::CInt(form.cmb_vol1.list(0)); });
-    tryStep([&] { faixa.ultimo = vb::CInt(form.cmb_vol2.list(form.cmb_vol2.listCount() - 1)); });
-    return faixa;
 }
 
 QList<int> volumesSemCodigo(const QMap<int, QString>& codigos, QList<int> volumes)

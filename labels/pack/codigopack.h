@@ -13,9 +13,6 @@
 // folder separators, no "..", no control characters, and short enough for a file name.
 bool codigoSeguro(const QString& codigo);
 
-// "tmp\<code>.jpg" under the program folder, the QR image of a pack code.
-QString imagemQr(const QString& codigo);
-
 // One order line of the carton on show, read from the line itself: its pack code and volume are
 // its own fields, so a "|" in a code (which joins the parts of a pack-list entry) stays in it.
 struct LinhaDoCorrugado {
@@ -24,6 +21,14 @@ struct LinhaDoCorrugado {
     QString volume;    // its volume text, blanks around it dropped
     std::optional<NumerosVolume> numeros;
     std::optional<CamposCorrugado> campos;  // its carton fields
+};
+
+// A range of volumes, first to last. The carton's whole range is the first item of cmb_vol1 and
+// the last of cmb_vol2 as the loader filled them, whatever the operator chose to print; a list
+// without a number there leaves that end at 0.
+struct FaixaVolumes {
+    int primeiro = 0;
+    int ultimo = 0;
 };
 
 // One volume of the carton on show: the first order line of the chosen item whose volume text
@@ -36,10 +41,12 @@ struct VolumeDoCorrugado {
 };
 
 // The carton on show as one print run reads it, once: the QR request, the pages and the names of
-// what did not print all take this one value, so they cannot disagree.
+// what did not print all take this one value, so they cannot disagree. Each line's volume text
+// is read once, by the loader's own rule.
 struct Corrugado {
     QString max;                          // lblmax, trimmed
     std::optional<int> ultimo;            // max as a number
+    FaixaVolumes faixa;                   // the whole range the loader offered
     QList<LinhaDoCorrugado> linhas;       // the item's lines, in list order
     QMap<int, VolumeDoCorrugado> volumes;  // another carton of the order, even of the same master code, gives none
     std::optional<CamposCorrugado> primeira;  // the fields of the item's first line
@@ -59,13 +66,25 @@ struct LinhaForaDoCorrugado {
     QString codigo;  // its pack code
     QString motivo;
 };
-// After a run from inicio to fim: the volumes of the run that printed nothing, then the lines of
-// the carton that printed no label of their own, in list order. Lines of volumes the operator did
-// not choose are not among them. A run that printed nothing (impresso false) has told its own
-// volumes already, and names every other line of the carton that did not print: those that fit
-// no volume, and a second line of a chosen volume.
+// What a carton run printed, as the run itself tells it.
+struct ImpressaoDoCorrugado {
+    QList<int> impressos;  // the volumes whose page was drawn
+    // Why a chosen volume that has its line and a usable code did not print (the QR image was not
+    // made, the run stopped); empty when nothing stopped the run.
+    QString motivo;
+    // The run's own message named every chosen volume and why, so they are not named again.
+    bool volumesDitos = false;
+    // A page printed "ACESSÓRIOS" for an order without the department column: the window's
+    // "Departamento" is left empty after the run.
+    bool acessorios = false;
+};
+
+// After a run from inicio to fim: every volume chosen that printed no page, with its reason (no
+// line, a code that cannot name its QR image, or what stopped the run), then the lines of the
+// carton that printed no label of their own, in list order: those that fit no volume, and a
+// second line of a chosen volume. Lines of volumes the operator did not choose are not among them.
 QList<LinhaForaDoCorrugado> linhasForaDaImpressao(const Corrugado& corrugado, int inicio, int fim,
-                                                  bool impresso = true);
+                                                  const ImpressaoDoCorrugado& impressao);
 // Every line of a carton that offers no volume at all (none of its volume texts gives one), each
 // with its reason.
 QList<LinhaForaDoCorrugado> linhasSemVolume(const Corrugado& corrugado);
@@ -76,14 +95,6 @@ bool codigoLongoDemais(const QString& codigo);
 bool codigoProibido(const QString& codigo);
 // Why a pack code cannot name its QR image; empty when it can.
 QString motivoDoCodigo(const QString& codigo);
-
-// The carton's whole volume range: the first item of cmb_vol1 and the last of cmb_vol2, whatever
-// the operator chose to print. A list without a number there leaves that end at 0.
-struct FaixaVolumes {
-    int primeiro = 0;
-    int ultimo = 0;
-};
-FaixaVolumes faixaDoCorrugado(const MainForm& form);
 
 // The volumes among those given, in ascending order and each once, whose pack code cannot name
 // a QR image: no entry of the carton for the volume, or a code codigoSeguro refuses.

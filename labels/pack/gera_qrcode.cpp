@@ -54,9 +54,13 @@ void QrTurn::tellBusy(Program& p)
 
 Picture qrImageOfCode(const FileSystem& files, const QString& code)
 {
-    if (!codigoSeguro(code) || !files.fileExists(imagemQr(code)))
+    if (!codigoSeguro(code))
         return {};
-    return Picture::loadWhole(files.resolve(imagemQr(code)));
+    // By its exact name: codes of one order may differ only in letter case.
+    const QString imagem = files.resolveMade(QStringLiteral("tmp"), code + QStringLiteral(".jpg"));
+    if (!FileSystem::isFile(imagem))
+        return {};
+    return Picture::loadWhole(imagem);
 }
 
 QString requestFolder(const QString& nativeFolder)
@@ -77,16 +81,6 @@ QByteArray qrRequest(const QStringList& codes, const QString& folder)
     }
     texto += QStringLiteral("</qrcode>") + fim;
     return cp1252::encode(texto);
-}
-
-bool Gera_QrCode(Program& p, QrTurn& turn, std::chrono::milliseconds timeLimit)
-{
-    return Gera_QrCode(p, turn, faixaDoCorrugado(p.form), timeLimit);
-}
-
-bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, std::chrono::milliseconds timeLimit)
-{
-    return Gera_QrCode(p, turn, corrugadoDaJanela(p.form), chosen, timeLimit);
 }
 
 bool Gera_QrCode(Program& p, QrTurn& turn, const Corrugado& corrugado, const FaixaVolumes& chosen,
@@ -114,7 +108,7 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const Corrugado& corrugado, const Fai
         algumEscolhido = codigoSeguro(doCorrugado.value(v));
     if (!algumEscolhido)
         return false;
-    const FaixaVolumes faixa = faixaDoCorrugado(f);
+    const FaixaVolumes& faixa = corrugado.faixa;
     QStringList codigos;
     for (int v = faixa.primeiro; v <= faixa.ultimo; ++v)
         if (codigoSeguro(doCorrugado.value(v)))

@@ -132,51 +132,45 @@ bool corrugadoTemVolumes(Program& p)
     return false;
 }
 
-bool Novo_EtiPack(Program& p, const QString& M_TIPO, QString& m_cd, const QString& m_pedido, const QString& m_master,
-                  const QString& m_fornecedor, const QString& m_descricao, const QString& m_cor, QString& m_codigo,
-                  const QString& m_grade, const QString& m_qte, const QString& m_total, int16_t m_inicio,
-                  int16_t m_fim, const QString& m_semana)
-{
-    return Novo_EtiPack(p, corrugadoDaJanela(p.form), M_TIPO, m_cd, m_pedido, m_master, m_fornecedor, m_descricao,
-                        m_cor, m_codigo, m_grade, m_qte, m_total, m_inicio, m_fim, m_semana);
-}
-
-bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIPO*/, QString& m_cd,
-                  const QString& /*m_pedido*/, const QString& /*m_master*/, const QString& /*m_fornecedor*/,
-                  const QString& /*m_descricao*/, const QString& /*m_cor*/, QString& m_codigo,
-                  const QString& /*m_grade*/, const QString& /*m_qte*/, const QString& /*m_total*/, int16_t m_inicio,
-                  int16_t m_fim, const QString& /*m_semana*/)
+ImpressaoDoCorrugado Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIPO*/, QString& m_cd,
+                                  const QString& /*m_pedido*/, const QString& /*m_master*/,
+                                  const QString& /*m_fornecedor*/, const QString& /*m_descricao*/,
+                                  const QString& /*m_cor*/, QString& m_codigo, const QString& /*m_grade*/,
+                                  const QString& /*m_qte*/, const QString& /*m_total*/, int16_t m_inicio,
+                                  int16_t m_fim, const QString& /*m_semana*/)
 {
     MainForm& f = p.form;
     Globals& g = p.g;
+    ImpressaoDoCorrugado impressao;
 
     // No page leaves without its volume's QR: every check comes before the first page.
     const QMap<int, QString> codigos = corrugado.codigos();
     const std::optional<QList<int>> comCodigo = volumesComCodigo(p, corrugado, m_inicio, m_fim);
-    if (!comCodigo)
-        return false;
+    if (!comCodigo) {
+        impressao.volumesDitos = true;
+        return impressao;
+    }
     const QList<int>& aImprimir = *comCodigo;
     // Held until the last page has read its image: another copy of the program would otherwise
     // delete the images, or make its own, between the generation and the pages.
     QrTurn vez(p.ws.files);
     if (!vez.held()) {
         QrTurn::tellBusy(p);
-        return false;
+        impressao.motivo = QStringLiteral("outro programa estava gerando QRcodes na pasta tmp");
+        return impressao;
     }
     auto erroQr = [&] {
         vez.release();
         p.ws.messages.show(QStringLiteral("Erro ao Gerar o QRcode"), mb::OKOnly | mb::Critical);
+        impressao.motivo = QStringLiteral("o QRcode deste volume não foi gerado");
+        return impressao;
     };
-    if (!Gera_QrCode(p, vez, corrugado, FaixaVolumes{m_inicio, m_fim})) {
-        erroQr();
-        return false;
-    }
+    if (!Gera_QrCode(p, vez, corrugado, FaixaVolumes{m_inicio, m_fim}))
+        return erroQr();
     auto imagemDoVolume = [&](int v) { return qrImageOfCode(p.ws.files, codigos.value(v)); };
     for (const int v : aImprimir)
-        if (imagemDoVolume(v).isNull()) {
-            erroQr();
-            return false;
-        }
+        if (imagemDoVolume(v).isNull())
+            return erroQr();
 
     // Every printer statement that fails is skipped and the label goes on without it.
     Printer* impressora = nullptr;
@@ -205,14 +199,14 @@ bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIP
 
     for (const int v : aImprimir) {
         // A printer that lost the document takes no more pages; the caller reports it.
-        if (impressora && impressora->failed())
-            return false;
+        if (impressora && impressora->failed()) {
+            impressao.motivo = QStringLiteral("a impressão parou antes deste volume");
+            return impressao;
+        }
         // An image that went away since the check stops the run before its page.
         const Picture qr = imagemDoVolume(v);
-        if (qr.isNull()) {
-            erroQr();
-            return false;
-        }
+        if (qr.isNull())
+            return erroQr();
         const VolumeDoCorrugado volume = corrugado.volumes.value(v);
         std::optional<CamposCorrugado> propria;
         for (const LinhaDoCorrugado& l : corrugado.linhas)
@@ -280,6 +274,14 @@ bool Novo_EtiPack(Program& p, const Corrugado& corrugado, const QString& /*M_TIP
         for (const Regua& r : kReguas)
             imprime([&](Printer& pr) { pr.filledBox(Ox + r.x1, Oy + r.y1, Ox + r.x2, Oy + r.y2); });
         imprime([](Printer& pr) { pr.newPage(); });
+        impressao.impressos << v;
+        impressao.acessorios = impressao.acessorios || !f.tem_departamento;
     }
-    return true;
+    return impressao;
+}
+
+void depoisDoCorrugado(MainForm& f, const ImpressaoDoCorrugado& impressao)
+{
+    if (impressao.acessorios)
+        f.txtdepartamento.text.clear();
 }

@@ -64,11 +64,12 @@ bool printCartonPath(Program& p)
         if (f.pack_novo) {
             QString codigo = f.txtean.text;
             // The volumes and lines of the carton that printed no label of their own are named
-            // after the run; when nothing printed, the lines that fit no volume and the second
-            // lines of the chosen volumes still are.
-            const bool impresso = Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor,
-                                               descricao, cor, codigo, grade, qte, total, inicio, fim, semana);
-            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(corrugado, inicio, fim, impresso))
+            // after the run, from what the run says it printed, whatever stopped it.
+            const ImpressaoDoCorrugado impressao =
+                Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo,
+                             grade, qte, total, inicio, fim, semana);
+            depoisDoCorrugado(f, impressao);
+            for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(corrugado, inicio, fim, impressao))
                 run.unprinted().append({l.volume, l.codigo, l.motivo});
         } else {
             QString codigo = f.txtean.visible ? f.txtean.text : f.txtprepack.text;

@@ -123,7 +123,7 @@ TEST(CartonRareLines, EveryPrintableCharacterStaysInThePackCode)
         EXPECT_EQ(corrugado.volumes.value(1).codigo, code);
         if (!codigoSeguro(code)) {
             refusedChars += c;
-            const auto fora = linhasForaDaImpressao(corrugado, 1, 1);
+            const auto fora = linhasForaDaImpressao(corrugado, 1, 1, {});
             ASSERT_EQ(fora.size(), 1);
             EXPECT_EQ(fora[0].volume, QStringLiteral("volume 1/1"));
             EXPECT_EQ(fora[0].codigo, code);
@@ -253,7 +253,8 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
                                         "volume (em branco), código \"7891234600035\": " + notAVolume("")})
                                    .front()}));
     }
-    // A failed generation prints nothing: the second line of a chosen volume is still named.
+    // A failed generation prints nothing: each chosen volume is named, and the second line of a
+    // chosen volume still is.
     {
         Desk d(FakeJava::writesAllBut({QStringLiteral("7891234600028")}));
         d.carton(kHeader14, {line14("7891234600011", "1/2"), line14("7891234600099", "1/2"),
@@ -262,7 +263,10 @@ TEST(CartonRareLines, ARunThatPrintsNothingNamesEveryLine)
         EXPECT_TRUE(d.printed().empty());
         EXPECT_EQ(d.tw.messages.texts(),
                   (QStringList{QStringLiteral("Erro ao Gerar o QRcode"),
-                               leftOut({"volume 1/2, código \"7891234600099\": " + kOnlyFirst}).front()}));
+                               leftOut({"volume 1/2, código \"7891234600011\": " + kQrNotMade,
+                                        "volume 2/2, código \"7891234600028\": " + kQrNotMade,
+                                        "volume 1/2, código \"7891234600099\": " + kOnlyFirst})
+                                   .front()}));
     }
 }
 

@@ -50,7 +50,7 @@ TEST(PackDemo, DemoCartonOrdersPrintWithTheirQrImages)
         ws.g.margem_pack_x = 2.2f;
         ws.g.margem_pack_y = 2.1f;
         QString cd = f.txtdestino1.text, codigo = f.txtean.text;
-        Novo_EtiPack(ws.program, ws.g.codigo_marca, cd, f.txtarquivo.text, f.txtcodigo1.text, f.txtfornecedor1.text,
+        Novo_EtiPack(ws.program, corrugadoDaJanela(f), ws.g.codigo_marca, cd, f.txtarquivo.text, f.txtcodigo1.text, f.txtfornecedor1.text,
                      f.txtdescricao1.text, f.txtcor1.text, codigo, f.txtgrade1.text, f.txtgrade2.text,
                      f.txttotgrade.text, 1, static_cast<int16_t>(c.volumes), f.txtsemana1.text);
         pr.endDoc();

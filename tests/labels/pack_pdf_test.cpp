@@ -81,7 +81,7 @@ TEST_F(PackLabelPdf, EveryVolumesQrDecodesToItsPackCode)
     pr.setHeight(Twips{9000});
     pr.setPaperSize(Printer::kUserPaper);
     QString cd = f.txtdestino1.text, codigo = f.txtean.text;
-    Novo_EtiPack(program, ws.g.codigo_marca, cd, f.txtarquivo.text, master, f.txtfornecedor1.text, f.txtdescricao1.text,
+    Novo_EtiPack(program, corrugadoDaJanela(f), ws.g.codigo_marca, cd, f.txtarquivo.text, master, f.txtfornecedor1.text, f.txtdescricao1.text,
                  f.txtcor1.text, codigo, f.txtgrade1.text, f.txtgrade2.text, f.txttotgrade.text, 1, 3,
                  f.txtsemana1.text);
     pr.endDoc();

@@ -98,7 +98,9 @@ TEST(PrintCartonQr, AFailedGenerationPrintsNothing)
             d.cartonOrderOf(departamento, lines);
             d.volumes("1", "4");
             d.run();
-            EXPECT_EQ(d.tw.messages.texts(), QStringList{"Erro ao Gerar o QRcode"});
+            EXPECT_EQ(d.tw.messages.texts(),
+                      stoppedBefore("Erro ao Gerar o QRcode",
+                                    {{"1/4", codes[0]}, {"2/4", codes[1]}, {"3/4", codes[2]}, {"4/4", codes[3]}}));
             EXPECT_TRUE(d.nothingPrinted());
             EXPECT_EQ(d.java.calls().size(), 1);
             EXPECT_TRUE(d.defaultCurrent());
@@ -255,7 +257,9 @@ TEST(PrintCartonQr, AnImageCutShortIsAFailedGeneration)
         d.volumes("1", "3");
         d.run();
         EXPECT_EQ(d.java.calls().size(), 1);
-        EXPECT_EQ(d.tw.messages.texts(), QStringList{"Erro ao Gerar o QRcode"});
+        EXPECT_EQ(d.tw.messages.texts(),
+                  stoppedBefore("Erro ao Gerar o QRcode",
+                                {{"1/3", "7891234500014"}, {"2/3", "7891234500021"}, {"3/3", "7891234500038"}}));
         EXPECT_TRUE(d.nothingPrinted());
         EXPECT_TRUE(d.defaultCurrent());
     }
@@ -276,8 +280,13 @@ TEST(PrintCartonQr, ATmpFolderKeptByAnotherCopyIsToldAndNothingPrints)
     d.run();
 
     EXPECT_EQ(d.tw.messages.texts(),
-              QStringList{QStringLiteral("Outro programa está gerando QRcodes na pasta tmp; tente de novo em "
-                                         "instantes. Nenhuma etiqueta foi impressa.")});
+              stoppedBefore(QStringLiteral("Outro programa está gerando QRcodes na pasta tmp; tente de novo em "
+                                           "instantes. Nenhuma etiqueta foi impressa."),
+                            {{"1/4", "7891234500014"},
+                             {"2/4", "7891234500021"},
+                             {"3/4", "7891234500038"},
+                             {"4/4", "7891234500045"}},
+                            QStringLiteral("outro programa estava gerando QRcodes na pasta tmp")));
     EXPECT_TRUE(d.nothingPrinted());
     EXPECT_TRUE(d.java.calls().isEmpty());
     EXPECT_EQ(QString::fromLatin1(d.tw.readBytes(QStringLiteral("tmp/qr.xml"))), QStringLiteral("the other copy's request"));

@@ -1,5 +1,5 @@
 // The carton print run: the volumes it prints, and the 100 x 40 box-front labels.
-#include "tests/labels/print_fixture.h"
+#include "tests/labels/print_command_fixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -81,7 +81,10 @@ TEST_F(PrintCartonTest, NoQrImagesMeansTheLayoutsMessageAndNoPages)
         d.cartonOrder();
         d.volumes("1", "4");
         d.run();
-        EXPECT_EQ(d.tw.messages.texts(), QStringList{"Erro ao Gerar o QRcode"});
+        EXPECT_EQ(d.tw.messages.texts(), stoppedBefore("Erro ao Gerar o QRcode", {{"1/4", "7891234500014"},
+                                                                                  {"2/4", "7891234500021"},
+                                                                                  {"3/4", "7891234500038"},
+                                                                                  {"4/4", "7891234500045"}}));
         EXPECT_TRUE(d.nothingPrinted());
         EXPECT_TRUE(d.defaultCurrent());
     }

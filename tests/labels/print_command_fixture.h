@@ -4,6 +4,9 @@
 // the run itself and of the sizes it leaves out.
 #include "tests/labels/print_fixture.h"
 
+#include <utility>
+#include <vector>
+
 struct PrintCommandTest : ::testing::Test, PrintDesk {};
 
 using Page = RecordingPrinter::Page;
@@ -49,6 +52,17 @@ inline const QString kRefused = QStringLiteral(
     " não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou caractere de controle), e sem "
     "ele não há QRcode. Nenhuma etiqueta foi impressa.");
 inline const QString kNoCode = QStringLiteral("a linha deste volume não tem código de pack, e sem ele não há QRcode");
+inline const QString kQrNotMade = QStringLiteral("o QRcode deste volume não foi gerado");
+// A carton run its QR step stopped: its message, then each chosen volume named with its code
+// ("1/4" and its code, in order) and why.
+inline QStringList stoppedBefore(const QString& message, const std::vector<std::pair<QString, QString>>& volumes,
+                                 const QString& why = kQrNotMade)
+{
+    QStringList lines;
+    for (const auto& [volume, code] : volumes)
+        lines << QStringLiteral("volume %1, código \"%2\": %3").arg(volume, code, why);
+    return QStringList{message} + leftOut(lines);
+}
 // Why a line whose volume text gives no volume is named.
 inline QString notAVolume(const QString& text)
 {

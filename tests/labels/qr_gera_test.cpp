@@ -30,7 +30,8 @@ struct QrFixture {
     bool run(std::chrono::milliseconds timeout = kGeneratorTimeLimit)
     {
         QrTurn vez(ws.files);
-        return Gera_QrCode(ws.program, vez, timeout);
+        const Corrugado corrugado = corrugadoDaJanela(ws.form);
+        return Gera_QrCode(ws.program, vez, corrugado, corrugado.faixa, timeout);
     }
     QString request() const { return QString::fromLatin1(ws.readBytes(QStringLiteral("tmp/qr.xml"))); }
     // The codes of the request, in its order.
@@ -451,7 +452,8 @@ TEST(GeraQrCode, AChoiceWithoutAnyUsableCodeMakesNothing)
                         kMaster + QStringLiteral("|C2|2/4")},
                        1, 4);
             QrTurn vez(fx.ws.files);
-            EXPECT_EQ(Gera_QrCode(fx.ws.program, vez, FaixaVolumes{c.first, c.last}), c.result);
+            EXPECT_EQ(Gera_QrCode(fx.ws.program, vez, corrugadoDaJanela(fx.ws.form), FaixaVolumes{c.first, c.last}),
+                      c.result);
             EXPECT_EQ(fx.java.calls().size(), c.started ? 1 : 0);
             if (c.started) {
                 EXPECT_EQ(fx.requested(), (QStringList{"C1", "C2", "C4"}));

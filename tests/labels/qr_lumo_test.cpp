@@ -56,7 +56,8 @@ TEST_F(RealGenerator, MakesOneSquareDecodableImagePerCode)
     fillCarton(ws.form, master, pack, 1, 4);
 
     QrTurn vez(ws.files);
-    ASSERT_TRUE(Gera_QrCode(ws.program, vez));
+    const Corrugado corrugado = corrugadoDaJanela(ws.form);
+    ASSERT_TRUE(Gera_QrCode(ws.program, vez, corrugado, corrugado.faixa));
 
     for (const QString& code : codes) {
         SCOPED_TRACE(code.toStdString());
@@ -186,7 +187,8 @@ TEST(RealGeneratorFolder, WritesIntoAProgramFolderWhoseNameTheCodePageLacks)
     fillCarton(t.form, master, {master + QStringLiteral("|7891234500014|1/1")}, 1, 1);
 
     QrTurn vez(files);
-    ASSERT_TRUE(Gera_QrCode(program, vez));
+    const Corrugado corrugado = corrugadoDaJanela(t.form);
+    ASSERT_TRUE(Gera_QrCode(program, vez, corrugado, corrugado.faixa));
 
     QFile request(folder + QStringLiteral("/tmp/qr.xml"));
     ASSERT_TRUE(request.open(QIODevice::ReadOnly));
