@@ -44,6 +44,16 @@ generated::OrderFile threeVolumes()
                    line("3/3", "7891234600035", "INFANTIL")});
 }
 
+// Two volumes of a 16-field order whose header has no department column: they print as accessories.
+generated::OrderFile withoutDepartmentColumn()
+{
+    generated::OrderFile o = carton({line("1/2", "7891234600011", "MASCULINO").section(u';', 0, 15),
+                                     line("2/2", "7891234600028", "MASCULINO").section(u';', 0, 15)});
+    o.lines[1] = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;"
+                                "VOLUME;SUFIXO;CAMPANHA;SETOR");
+    return o;
+}
+
 // Two items of one volume each.
 generated::OrderFile twoItems()
 {
@@ -260,6 +270,9 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
          },
          {"carton: texts print over each other"}},
         // What went wrong around the pages.
+        {"a department box left filled after a run without the department column", withoutDepartmentColumn,
+         [](auto& r) { onlyEntry(r).runs[0].departmentBox = QStringLiteral("MASCULINO"); },
+         {"carton: department box not emptied by a run without the department column"}},
         {"a run that left its document open", threeVolumes, [](auto& r) { onlyEntry(r).runs[0].leftOpen = true; },
          {"carton: print run left its document open"}},
         {"a run that threw", threeVolumes, [](auto& r) { r.exceptions << QStringLiteral("vector::at"); },
@@ -276,15 +289,15 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
              department->x = -3;
          },
          {"carton: department runs out of its box"}},
-        {"a stray line named in a sentence cut short", strayLine,
+        {"a stray line named in a sentence cut after its last blank", strayLine,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);
              ASSERT_EQ(pagesOf(e).size(), 2u);
-             static const QRegularExpression count(QStringLiteral("(volume 4/3, .*) 2(\n|$)"));
+             static const QRegularExpression lastWord(QStringLiteral("(volume 4/3, [^\n]*) \\S+(\n|$)"));
              bool cut = false;
              for (QString& m : e.runMessages)
-                 if (m.contains(count)) {
-                     m.replace(count, QStringLiteral("\\1 \\2"));
+                 if (m.contains(lastWord)) {
+                     m.replace(lastWord, QStringLiteral("\\1 \\2"));
                      cut = true;
                  }
              ASSERT_TRUE(cut) << e.runMessages.join(QStringLiteral(" || ")).toStdString();

@@ -492,6 +492,7 @@ Recorded record(const OrderFile& order)
                     const auto& open = d.chosen.openDocument()->pages;
                     run.pages.insert(run.pages.end(), open.begin(), open.end());
                 }
+                run.departmentBox = d.p.form.txtdepartamento.text;
                 const int printed = int(std::count_if(run.pages.begin(), run.pages.end(),
                                                       [](const RecordingPrinter::Page& p) { return !p.ops.empty(); }));
                 e.runs << std::move(run);
@@ -536,6 +537,13 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
             if (run.leftOpen)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
                                         QStringLiteral("entry \"%1\" run %2").arg(e.text).arg(r + 1)};
+            // Cartons of an order without the department column print as accessories, and the
+            // window's "Departamento" is left empty after a run that printed them.
+            const bool printed = std::any_of(run.pages.begin(), run.pages.end(),
+                                             [](const RecordingPrinter::Page& p) { return !p.ops.empty(); });
+            if (carton && !model.departamento && printed && !run.departmentBox.isEmpty())
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": department box not emptied by a run without the department column"),
+                                        QStringLiteral("entry \"%1\" run %2 left \"%3\"").arg(e.text).arg(r + 1).arg(run.departmentBox)};
             e.labels += labelsOf(run.pages, tipo, e.index, r, out.failures, out.pages);
         }
         entries << e;

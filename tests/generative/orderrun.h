@@ -66,10 +66,11 @@ struct Printed {
 };
 
 // One print command as the printer saw it: every page whole, in order, and whether it left its
-// document open (the open document's pages are among them).
+// document open (the open document's pages are among them); and what "Departamento" showed after it.
 struct PrintRun {
     std::vector<RecordingPrinter::Page> pages;
     bool leftOpen = false;
+    QString departmentBox;
 };
 
 // One entry of "Produto" (or, for cartons, of the carton list) and what choosing and printing it did.
