@@ -229,3 +229,38 @@ TEST(CartonLines, AThirteenFieldCartonPrintsEachLinesOwnMasterCode)
 }
 
 }  // namespace
+
+// A line that gives no volume ("4/3", "0/0", "1/0"), wherever it stands among the carton's lines,
+// or one of another count after them: the carton offers its two volumes, both print, and the line
+// is named in a whole sentence.
+TEST(CartonLines, AStrayLineIsNamedWhereverItStands)
+{
+    struct Case {
+        QString volume;  // of the stray line
+        QString reason;
+        QList<int> at;   // where it stands among the three lines
+    };
+    const Case cases[] = {
+        {"4/3", "o volume passa do total de volumes", {0, 1, 2}},
+        {"0/0", "o volume da linha é 0, e os volumes de um corrugado começam em 1", {0, 1, 2}},
+        {"1/0", "o volume passa do total de volumes", {0, 1, 2}},
+        // A line of another count that gives a volume is a carton of its own when it comes first.
+        {"1/1", "esta linha é de um corrugado de 1 volume, e o item mostrado tem 2", {1, 2}},
+        {"3/5", "esta linha é de um corrugado de 5 volumes, e o item mostrado tem 2", {1, 2}},
+    };
+    const QString stray = QStringLiteral("7891234500052");
+    for (const Case& c : cases) {
+        for (const int at : c.at) {
+            SCOPED_TRACE(c.volume.toStdString() + " at " + std::to_string(at));
+            QStringList lines{deptLine(1, {{12, "1/2"}}), deptLine(2, {{12, "2/2"}})};
+            lines.insert(at, deptLine(3, {{12, c.volume}, {6, stray}}));
+            CartonDesk d;
+            d.carton(kDeptHeader, lines);
+            ASSERT_EQ(d.f.cmb_vol1.items, (QStringList{"1", "2"}));
+            d.run();
+            EXPECT_EQ(volumesAndCodes(d.printed()), (QStringList{"Volume: 1/2 " + kCodes[0], "Volume: 2/2 " + kCodes[1]}));
+            EXPECT_EQ(d.tw.messages.texts(),
+                      leftOut({QStringLiteral("volume %1, código \"%2\": %3").arg(c.volume, stray, c.reason)}));
+        }
+    }
+}

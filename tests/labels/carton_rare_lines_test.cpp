@@ -396,6 +396,48 @@ TEST(CartonRareLines, APrintRunLeavesTheWindowAsItIs)
     EXPECT_EQ(camposDaJanela(d.f), before);
 }
 
+// A 16-field order whose header has no department column: "Departamento" shows the line's 16th
+// field, the pages print "ACESSÓRIOS" there, and after a run that printed it is empty. A run that
+// printed nothing leaves it; an order with the column keeps it.
+TEST(CartonRareLines, DepartmentIsEmptyAfterARunWithoutTheDepartmentColumn)
+{
+    const QString header = QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                          "DESTINO;VOLUME;SUFIXO;CAMPANHA;SETOR");
+    const QString line16 = QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;35 36;6 6;12;33;CD SUL;%2;1;VERAO;CASA");
+    struct Case {
+        const char* name;
+        QString generator;
+        bool departamentoColumn;
+        QString after;
+    };
+    const Case cases[] = {
+        {"printed", FakeJava::writesAll(), false, QString()},
+        {"QR step failed", QStringLiteral("exit 1"), false, QStringLiteral("CASA")},
+        {"with the department column", FakeJava::writesAll(), true, QStringLiteral("CASA")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk d{c.generator};
+        const QStringList lines{line16.arg("7891234600011", "1/2"), line16.arg("7891234600028", "2/2")};
+        if (c.departamentoColumn) {
+            QStringList withColumn;
+            for (const QString& l : lines)
+                withColumn << deptLine(l.section(u';', 6, 6), l.section(u';', 12, 12), {{15, "CASA"}});
+            d.carton(kDeptHeader, withColumn);
+        } else {
+            d.carton(header, lines);
+        }
+        ASSERT_EQ(d.f.tem_departamento, c.departamentoColumn);
+        ASSERT_EQ(d.f.txtdepartamento.text, QStringLiteral("CASA"));
+        d.run();
+        EXPECT_EQ(d.printed().size(), c.after == QStringLiteral("CASA") && !c.departamentoColumn ? 0u : 2u);
+        for (const auto& page : d.printed())
+            EXPECT_NE(page.findText(c.departamentoColumn ? QStringLiteral("CASA") : QStringLiteral("ACESSÓRIOS")),
+                      nullptr);
+        EXPECT_EQ(d.f.txtdepartamento.text, c.after);
+    }
+}
+
 // The processes of this machine, with something done to the window while the generator runs.
 struct GeneratorMeanwhile : QtProcesses {
     std::function<void()> meanwhile;

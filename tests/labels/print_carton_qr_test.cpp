@@ -108,6 +108,44 @@ TEST(PrintCartonQr, AFailedGenerationPrintsNothing)
     }
 }
 
+// However the QR step ends a run (the generator fails, the Java runtime is missing), every chosen
+// volume is named after its message: those without a line or a usable code by their own reason,
+// the others because their QR was not made.
+TEST(PrintCartonQr, AStoppedQrStepNamesEveryChosenVolume)
+{
+    const QString javaMissing = QStringLiteral("O Caminho do arquivo Java.exe não foi definido!");
+    struct Case {
+        const char* name;
+        QString generator;
+        bool java;
+    };
+    const Case cases[] = {
+        {"generator fails", QStringLiteral("exit 1"), true},
+        {"no Java runtime", FakeJava::writesAll(), false},
+    };
+    for (const bool departamento : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (departamento ? " (department)" : ""));
+            PrintDesk d{c.generator};
+            d.cartonOrderOf(departamento, {{"7891234500014", "1/4"}, {"", "2/4"}, {"7891234500045", "4/4"}});
+            if (!c.java)
+                d.f.lbljava.caption = d.tw.path(QStringLiteral("sem-java"));
+            d.volumes("1", "4");
+            d.run();
+            QStringList expected{QStringLiteral("Erro ao Gerar o QRcode"),
+                                 kHead + QStringLiteral("\nvolume 1/4, código \"7891234500014\": ") + kQrNotMade +
+                                     QStringLiteral("\nvolume 2/4: ") + kNoCode +
+                                     QStringLiteral("\nvolume 3/4: o pedido não tem linha deste volume"
+                                                    "\nvolume 4/4, código \"7891234500045\": ") +
+                                     kQrNotMade};
+            if (!c.java)
+                expected.prepend(javaMissing);
+            EXPECT_EQ(d.tw.messages.texts(), expected);
+            EXPECT_TRUE(d.nothingPrinted());
+        }
+    }
+}
+
 // Volumes 2 and 4 lost their codes. The volumes chosen that have theirs print, the others are
 // named; a choice none of whose volumes has its code prints nothing and says so. The request
 // still asks for every usable code of the carton.

@@ -462,4 +462,24 @@ TEST(GeraQrCode, AChoiceWithoutAnyUsableCodeMakesNothing)
     }
 }
 
+// Codes of one order may differ only in letter case: an image left in tmp for "lote7a" is no
+// image of "LOTE7A", so an order with the department column has the carton's own made.
+TEST(GeraQrCode, AnImageOfACodeDifferingOnlyInCaseIsAnotherCodes)
+{
+    QrFixture fx(FakeJava::writesAll());
+    fx.ws.form.tem_departamento = true;
+    fillCarton(fx.ws.form, kMaster, {kMaster + QStringLiteral("|LOTE7A|1/2"), kMaster + QStringLiteral("|LOTE7B|2/2")},
+               1, 2);
+    fx.keepImage(QStringLiteral("lote7a"));
+    fx.keepImage(QStringLiteral("lote7b"));
+    EXPECT_TRUE(qrImageOfCode(fx.ws.files, QStringLiteral("LOTE7A")).isNull());
+    EXPECT_FALSE(qrImageOfCode(fx.ws.files, QStringLiteral("lote7a")).isNull());
+
+    EXPECT_TRUE(fx.run());
+    EXPECT_EQ(fx.java.calls().size(), 1);
+    EXPECT_EQ(fx.requested(), (QStringList{"LOTE7A", "LOTE7B"}));
+    EXPECT_TRUE(fx.image(QStringLiteral("LOTE7A")));
+    EXPECT_FALSE(qrImageOfCode(fx.ws.files, QStringLiteral("LOTE7A")).isNull());
+}
+
 }  // namespace

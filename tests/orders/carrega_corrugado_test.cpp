@@ -1,6 +1,7 @@
 #include "orders/carrega_corrugado.h"
-
 #include "tests/orders/orderfixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +111,41 @@ TEST_F(CartonItem, VolumeLists)
         EXPECT_EQ(f.cmb_vol1.text, c.items.isEmpty() ? QString() : c.items.first());
         EXPECT_EQ(f.cmb_vol2.text, c.items.isEmpty() ? QString() : c.items.last());
         EXPECT_EQ(f.lblmax.caption, c.items.isEmpty() ? QString() : c.items.last());
+    }
+}
+
+// The volumes an item offers do not hang on the order of its lines: a line that gives no volume
+// ("4/3", "0/0", "1/0") decides nothing, wherever it stands; the count is the first of the lines
+// that give one.
+TEST_F(CartonItem, VolumeListsWhateverTheOrderOfTheLines)
+{
+    struct Case {
+        QStringList volumes;  // of the item's lines, in order
+        QStringList items;
+    };
+    const Case cases[] = {
+        {{"1/2", "2/2"}, {"1", "2"}},
+        {{"4/3", "1/2", "2/2"}, {"1", "2"}},
+        {{"0/0", "1/2", "2/2"}, {"1", "2"}},
+        {{"1/0", "2/2", "1/2"}, {"1", "2"}},
+        {{"0/3", "2/2"}, {"2"}},
+        {{"4/3", "0/0", "1/0"}, {}},
+    };
+    for (const Case& c : cases) {
+        QStringList volumes = c.volumes;
+        std::sort(volumes.begin(), volumes.end());
+        do {
+            SCOPED_TRACE(volumes.join(u' ').toStdString());
+            QStringList orderLines;
+            for (const QString& v : volumes)
+                orderLines << line(16, {{12, v}});
+            lines(orderLines);
+            chooseCarton(QStringLiteral("f2 | f5 | f4"));
+            carrega_corrugado(p);
+            EXPECT_EQ(f.cmb_vol1.items, c.items);
+            EXPECT_EQ(f.cmb_vol2.items, c.items);
+            EXPECT_EQ(f.lblmax.caption, c.items.isEmpty() ? QString() : c.items.last());
+        } while (std::next_permutation(volumes.begin(), volumes.end()));
     }
 }
 

@@ -235,6 +235,14 @@ const CartonCase kCartons[] = {
      {0, 2},
      {kHead + QStringLiteral("\nvolume 1/2, código \"7891234500113\": ") + kSameVolume +
       QStringLiteral("\nvolume 2/2, código \"7891234500120\": ") + kSameVolume}},
+    // Two items whose pack codes differ only in letter case, printed one after the other: each
+    // page carries the QR of its own code, never an image left by the other item.
+    {"CodesDifferingOnlyInCase",
+     nullptr,
+     {{"PRETO", "lote7a", "1/2"}, {"PRETO", "lote7b", "2/2"}, {"BRANCO", "LOTE7A", "1/2"}, {"BRANCO", "LOTE7B", "2/2"}},
+     {"4740001 | TENIS CASUAL | PRETO", "4740001 | TENIS CASUAL | BRANCO"},
+     {0, 1, 2, 3},
+     {}},
     // Pack codes with a letter outside ASCII, in a session that names a UTF-8 locale this machine
     // does not have, as on a fresh workstation.
     {"NonAsciiPackCodesUnderAnUninstalledLocale",
