@@ -367,7 +367,8 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "refused range with a volume's second line", "carton item whose lines give no volume",
                               "department of 40 characters or more", "destination of 30 characters or more",
                               "pack code of 25 characters or more", "pack codes differing only in letter case",
-                              "stray first line before a carton's volumes"})
+                              "stray first line before a carton's volumes", "master code of 20 characters or more",
+                              "colour of 25 characters or more"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
     // Every printable character but ";", which separates the fields.
     QString missing;

@@ -502,7 +502,11 @@ void corrugado(Rng& r, OrderFile& o)
         const bool longDestination = rare.chance(60);
         if (longDestination)
             carton.destination = longText(rare, kDestinations, rare.between(30, 70));
-        const bool longDepartments = rare.chance(60);
+        const bool longDepartments = rare.chance(120);
+        // A master code and a colour longer than their boxes.
+        const QString longMaster = rare.chance(30) ? master + QStringLiteral("-") + rare.digits(rare.between(12, 40)) : QString();
+        const QString longColour = rare.chance(30) ? longText(rare, kColours, rare.between(25, 60)) : QString();
+        const QString itemColour = longColour.isEmpty() ? colour : longColour;
         for (int v = 1; v <= volumes; ++v) {
             if (v == hole || (volumes > 2 && r.chance(30)))
                 continue;
@@ -530,7 +534,7 @@ void corrugado(Rng& r, OrderFile& o)
             if (noVolume)
                 volume = r.pick(QList<QString>{QString::number(v), QStringLiteral("A/%1").arg(volumes), QString(),
                                                QStringLiteral("   ")});
-            QString lineColour = colour;
+            QString lineColour = itemColour;
             if (r.chance(80))
                 lineColour += u' ';
             CartonTexts texts = varied ? cartonTexts(r) : carton;
@@ -547,7 +551,7 @@ void corrugado(Rng& r, OrderFile& o)
                 *values[r.below(9)] += r.chance(700) ? QStringLiteral(" ") : QStringLiteral("  ");
             }
             // Where the pack code keys the item, its lines may give each its own master code.
-            QString lineMaster = master;
+            QString lineMaster = longMaster.isEmpty() ? master : longMaster;
             if (codeIsKey && r.chance(250))
                 lineMaster = r.chance(500) ? r.digits(7) : master.left(6) + QString::number((master.right(1).toInt() + 1) % 10);
             const QString qte = pad(r, QStringLiteral("24"), 20);
@@ -560,19 +564,19 @@ void corrugado(Rng& r, OrderFile& o)
                                                blankFirst ? QString() : code, volume, texts);
             data << line;
             if (blankFirst)
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour, description,
                                       shared ? sharedCode : eans.good13(), volume, texts);
             // The volume again with another code; often where nothing can print, so that a refusal
             // leaves second lines to be named.
             if (r.chance(hopeless ? 400 : 40))
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour, description,
                                       eans.good13(), volume, texts);
             if (r.chance(20))
                 data << line;
             // Before the carton's first line, now and then, a line that gives no volume at all:
             // past its own count, or of a count of none.
             if (v == 1 && !codeIsKey && rare.chance(60))
-                extra.strays[c] << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour,
+                extra.strays[c] << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour,
                                                  description, eans.good13(),
                                                  rare.pick(QList<QString>{QStringLiteral("%1/%2").arg(volumes + 1).arg(volumes),
                                                                           QStringLiteral("%1/%2").arg(volumes + 2).arg(volumes + 1),
@@ -581,7 +585,7 @@ void corrugado(Rng& r, OrderFile& o)
 
             // A line of volume 0, or of a volume below it, which fits no volume of the carton.
             if (r.chance(25))
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour, description,
                                       eans.good13(),
                                       r.pick(QList<QString>{QStringLiteral("0/%1").arg(volumes),
                                                             QStringLiteral("00/%1").arg(volumes),
@@ -722,6 +726,10 @@ QStringList shapesOf(const OrderFile& o)
                 seen << QStringLiteral("department too long for its box");
             if (d.page.department.size() >= 40)
                 seen << QStringLiteral("department of 40 characters or more");
+            if (d.master.size() >= 20)
+                seen << QStringLiteral("master code of 20 characters or more");
+            if (d.colour.size() >= 25)
+                seen << QStringLiteral("colour of 25 characters or more");
             if (d.page.destination.size() >= 30)
                 seen << QStringLiteral("destination of 30 characters or more");
             if (d.pack.size() >= 25 && oracle::usablePackCode(d.pack) && d.pack.size() < 200)
