@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <stdexcept>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -111,33 +112,24 @@ std::vector<Page>& pagesOf(generated::Entry& e)
 
 std::vector<Page>& pagesOf(generated::Recorded& r) { return pagesOf(onlyEntry(r)); }
 
-// The op of a page that drew exactly `drawn`, or painted the picture file ending in it.
-Op* drawnOp(Page& page, const QString& drawn)
+// The op of a page of the only entry that drew exactly `what`, or painted the picture file
+// ending in it; a page or op that is not there throws, which fails the test.
+Op& drawn(generated::Recorded& r, size_t page, const QString& what)
 {
-    for (Op& op : page.ops)
-        if ((op.kind == RecordingPrinter::Kind::Text && op.text == drawn) ||
-            (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty() && op.file.endsWith(drawn)))
-            return &op;
-    ADD_FAILURE() << "no text or picture \"" << drawn.toStdString() << "\" on the page";
-    return nullptr;
+    for (Op& op : pagesOf(r).at(page).ops)
+        if ((op.kind == RecordingPrinter::Kind::Text && op.text == what) ||
+            (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty() && op.file.endsWith(what)))
+            return op;
+    throw std::runtime_error("no text or picture \"" + what.toStdString() + "\" on the page");
 }
 
-// Redraws the text `from` of a page of the only entry as `to`.
-void redraw(generated::Recorded& r, size_t page, const QString& from, const QString& to)
-{
-    std::vector<Page>& pages = pagesOf(r);
-    ASSERT_LT(page, pages.size());
-    if (Op* op = drawnOp(pages[page], from))
-        op->text = to;
-}
+void redraw(generated::Recorded& r, size_t page, const QString& from, const QString& to) { drawn(r, page, from).text = to; }
 
-// Repaints the picture of a page of the only entry whose file ends in `from` from a file ending in `to`.
+// Repaints a picture whose file ends in `from` from a file ending in `to`.
 void repaint(generated::Recorded& r, size_t page, const QString& from, const QString& to)
 {
-    std::vector<Page>& pages = pagesOf(r);
-    ASSERT_LT(page, pages.size());
-    if (Op* op = drawnOp(pages[page], from))
-        op->file = op->file.chopped(from.size()) + to;
+    QString& file = drawn(r, page, from).file;
+    file = file.chopped(from.size()) + to;
 }
 
 // Drops the lines of the lists of labels left out that name the volume; a list left empty goes.
@@ -206,30 +198,14 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
          },
          [](auto& r) { repaint(r, 0, "lote7a.jpg", "LOTE7A.jpg"); }, {"carton: QR differs from the pack code"}},
         {"two pages with each other's QR", threeVolumes,
-         [](auto& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             Op* a = drawnOp(pages[0], QStringLiteral("7891234600011.jpg"));
-             Op* b = drawnOp(pages[1], QStringLiteral("7891234600028.jpg"));
-             ASSERT_TRUE(a && b);
-             std::swap(a->file, b->file);
-         },
+         [](auto& r) { std::swap(drawn(r, 0, "7891234600011.jpg").file, drawn(r, 1, "7891234600028.jpg").file); },
          {"carton: page carries another line's QR"}},
         // The pages themselves.
         {"pages out of volume order", threeVolumes,
-         [](auto& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             std::swap(pages[0], pages[2]);
-         },
+         [](auto& r) { std::swap(pagesOf(r).at(0), pagesOf(r).at(2)); },
          {"carton: pages out of volume order"}},
         {"a page dropped", threeVolumes,
-         [](auto& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             pages.erase(pages.begin() + 1);
-         },
-         {"carton: labels neither printed nor named"}},
+         [](auto& r) { pagesOf(r).erase(pagesOf(r).begin() + 1); }, {"carton: labels neither printed nor named"}},
         {"a page of another item's line in the run", twoItems,
          [](auto& r) {
              ASSERT_EQ(r.entries.size(), 2);
@@ -239,35 +215,17 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
          {"carton: label printed under another item"}},
         {"a page no line asked for", threeVolumes,
          [](auto& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             pages.push_back(pages[2]);
-             Op* volume = drawnOp(pages[3], QStringLiteral("Volume: 3/3"));
-             Op* code = drawnOp(pages[3], QStringLiteral("7891234600035"));
-             ASSERT_TRUE(volume && code);
-             volume->text = QStringLiteral("Volume: 4/4");
-             code->text = QStringLiteral("7891234600099");
+             pagesOf(r).push_back(pagesOf(r).at(2));
+             redraw(r, 3, "Volume: 3/3", "Volume: 4/4");
+             redraw(r, 3, "7891234600035", "7891234600099");
          },
          {"carton: label no line asked for"}},
         // Where the texts lie.
         {"a pack code printed past the label's right edge", threeVolumes,
-         [](auto& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             Op* code = drawnOp(pages[1], QStringLiteral("7891234600028"));
-             ASSERT_TRUE(code);
-             code->width += 40;
-         },
+         [](auto& r) { drawn(r, 1, "7891234600028").width += 40; },
          {"carton: code runs out of its box"}},
         {"a department printed over the promotion's start", threeVolumes,
-         [](auto& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             Op* department = drawnOp(pages[1], QStringLiteral("FEMININO"));
-             Op* start = drawnOp(pages[1], QStringLiteral("Início: 01/12/2026"));
-             ASSERT_TRUE(department && start);
-             department->x = start->x + 2;
-         },
+         [](auto& r) { drawn(r, 1, "FEMININO").x = drawn(r, 1, "Início: 01/12/2026").x + 2; },
          {"carton: texts print over each other"}},
         // What went wrong around the pages.
         {"a department box left filled after a run without the department column", withoutDepartmentColumn,
@@ -281,12 +239,9 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
          {"carton: labels printed on the default printer"}},
         {"a department cut at the page's left edge", threeVolumes,
          [](generated::Recorded& r) {
-             std::vector<Page>& pages = pagesOf(r);
-             ASSERT_EQ(pages.size(), 3u);
-             Op* department = drawnOp(pages[0], QStringLiteral("MASCULINO"));
-             ASSERT_TRUE(department);
-             department->width += department->x + 3;  // from 3 mm left of the page's edge
-             department->x = -3;
+             Op& department = drawn(r, 0, "MASCULINO");
+             department.width += department.x + 3;  // from 3 mm left of the page's edge
+             department.x = -3;
          },
          {"carton: department runs out of its box"}},
         {"a stray line named in a sentence cut after its last blank", strayLine,
