@@ -41,6 +41,7 @@ void FrmMargensPackZPL::testPrint()
 
     // The first volume twice: one page, whatever the last volume says. A volume that is no
     // number drops the layout; the document still ends.
+    ImpressaoDoCorrugado impressao;
     tryStep([&] {
         const int16_t inicio = vb::CInt(f.cmb_vol1.text);
         const int16_t fim = vb::CInt(f.cmb_vol1.text);
@@ -54,12 +55,14 @@ void FrmMargensPackZPL::testPrint()
                     QString(f.txttotgrade.text), inicio, fim, QString(f.txtsemana1.text));
         } else {
             QString codigo = f.txtean.text;
-            depoisDoCorrugado(
-                f, Novo_EtiPack(p_, corrugadoDaJanela(f), g.codigo_marca, cd, QString(f.txtarquivo.text),
-                                QString(f.txtcodigo1.text), QString(f.txtfornecedor1.text),
-                                QString(f.txtdescricao1.text), QString(f.txtcor1.text), codigo,
-                                QString(f.txtgrade1.text), QString(f.txtgrade2.text), QString(f.txttotgrade.text),
-                                inicio, fim, QString(f.txtsemana1.text)));
+            impressao = Novo_EtiPack(p_, corrugadoDaJanela(f), g.codigo_marca, cd, QString(f.txtarquivo.text),
+                                     QString(f.txtcodigo1.text), QString(f.txtfornecedor1.text),
+                                     QString(f.txtdescricao1.text), QString(f.txtcor1.text), codigo,
+                                     QString(f.txtgrade1.text), QString(f.txtgrade2.text),
+                                     QString(f.txttotgrade.text), inicio, fim, QString(f.txtsemana1.text));
+            depoisDoCorrugado(f, impressao);
         }
     });
+    if (run.end())
+        contaEncurtados(p_, impressao);
 }

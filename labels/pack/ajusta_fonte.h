@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 
 #include <QString>
+#include <QStringList>
 
 // How one text is shrunk until it fits a width: the size goes down by a step at a time, with a
 // bound on the number of steps so a printer that realises sizes coarsely cannot keep it looping.
@@ -26,3 +27,23 @@ double ajusta_fonte(Printer& impressora, const QString& texto, const Ajuste& aju
 
 // A font size that is not positive cannot be applied; the printer keeps the size it has.
 void defineTamanho(Printer& impressora, double tamanho);
+
+// The smallest size a text of the label is made down to, past its row's own rule: still legible
+// on the label printer.
+inline constexpr double kMenorLegivel = 6;
+
+// A text of the label as it prints in its room: one line or two, cut short when even two lines
+// at kMenorLegivel could not hold it.
+struct TextoNaCaixa {
+    QStringList linhas;
+    double altura = 0;  // of one line, in the printer's scale
+    double acima = 0;   // from the row's y to the top of the first line
+    bool encurtado = false;
+};
+
+// The label's rule for a text its row's own size or rule leaves wider than its room (the width it
+// may take, centred on its x or from its x, before it reaches the page's edge or another field):
+// made smaller by ajusta_fonte's steps down to kMenorLegivel, then set on two lines in the
+// height of the row's one line at its table size, then cut short with "…". The printer's font
+// is left at the size the lines print at; a text that fits is left exactly as it was.
+TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largura, double tamanhoDaLinha);

@@ -77,6 +77,9 @@ struct ImpressaoDoCorrugado {
     // A page printed "ACESSÓRIOS" for an order without the department column: the window's
     // "Departamento" is left empty after the run.
     bool acessorios = false;
+    // The texts that even two lines at the smallest legible size could not hold, printed cut
+    // short: "volume 1/2: Destino".
+    QStringList encurtados;
 };
 
 // After a run from inicio to fim: every volume chosen that printed no page, with its reason (no

@@ -19,16 +19,14 @@ constexpr Ajuste kCampanha{"ARIAL", true, 24, 0.2, 54.2, false, 1, 42, true};
 constexpr Ajuste kGrade{"ARIAL", false, 17.5, 0.3, 35.5, false, 0, 60, true};
 constexpr Ajuste kTotal{"ARIAL", false, 44, 0.3, 25, false, 0, 60, true};
 constexpr Ajuste kVolume{"ARIAL", false, 16, 0.3, 35.5, false, 0, 60, true};
-// The department's box lies between the left edge and the upper column divider, 43 mm wide around
-// the text's centre; a name that fits keeps 18 points, a longer one is made smaller to fit.
-constexpr Ajuste kDepartamento{"ARIAL", false, 18, 0.2, 42, false, 0, 65, true};
-
-// The label from the top down; x and y in millimetres from the pack margins.
-constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade, &kDepartamento), std::array{
-    Linha{Campo::Total, Quando::TotalMenor, 44, R, nullptr, 17, E, 110.3},
-    Linha{Campo::TotalAjustado, Quando::TotalMaior, 44, R, &kTotal, 17, E, 114.4},
-    Linha{Campo::Volume, Quando::Sempre, 16, R, &kVolume, 21, C, 130},
-    Linha{Campo::Codigo, Quando::Sempre, 12, R, nullptr, 70, C, 130},
+// The label from the top down; x and y in millimetres from the pack margins. Every text keeps to
+// its room (cabeNaCaixa): a department that does not fit at 18 points is made smaller, as the
+// supplier and the description are.
+constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade), std::array{
+    Linha{Campo::Total, Quando::TotalMenor, 44, R, nullptr, 17, E, 110.3, kLugarTotal},
+    Linha{Campo::TotalAjustado, Quando::TotalMaior, 44, R, &kTotal, 17, E, 114.4, kLugarTotal},
+    Linha{Campo::Volume, Quando::Sempre, 16, R, &kVolume, 21, C, 130, kVolume.limite},
+    Linha{Campo::Codigo, Quando::Sempre, 12, R, nullptr, 70, C, 130, kColunaDireita},
 });
 
 constexpr double kQrX = 49.5, kQrY = 91, kQrLado = 42;
@@ -265,9 +263,18 @@ ImpressaoDoCorrugado Novo_EtiPack(Program& p, const Corrugado& corrugado, const 
                     if (lembrada)
                         *lembrada = {t, s};
                 }
-                pr.setCurrentX(l.centrado ? X + l.x - pr.textWidth(t) / 2 : X + l.x);
-                pr.setCurrentY(Y + l.y);
-                pr.print(t);
+                // A text that fits its room prints as the row has it; a longer one smaller, on
+                // two lines, or cut short and told.
+                const TextoNaCaixa caixa =
+                    l.largura > 0 ? cabeNaCaixa(pr, t, l.largura, l.tamanho) : TextoNaCaixa{{t}, 0, 0, false};
+                for (qsizetype i = 0; i < caixa.linhas.size(); ++i) {
+                    const QString& linha = caixa.linhas.at(i);
+                    pr.setCurrentX(l.centrado ? X + l.x - pr.textWidth(linha) / 2 : X + l.x);
+                    pr.setCurrentY(Y + l.y + caixa.acima + static_cast<double>(i) * caixa.altura);
+                    pr.print(linha);
+                }
+                if (caixa.encurtado)
+                    impressao.encurtados << QStringLiteral("volume %1: %2").arg(volume.texto, nomeDoCampo(l.campo));
             });
         }
 
@@ -284,4 +291,13 @@ void depoisDoCorrugado(MainForm& f, const ImpressaoDoCorrugado& impressao)
 {
     if (impressao.acessorios)
         f.txtdepartamento.text.clear();
+}
+
+void contaEncurtados(Program& p, const ImpressaoDoCorrugado& impressao)
+{
+    if (impressao.encurtados.isEmpty())
+        return;
+    p.ws.messages.show(QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\n") +
+                           impressao.encurtados.join(u'\n'),
+                       mb::OKOnly | mb::Exclamation);
 }

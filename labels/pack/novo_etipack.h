@@ -23,6 +23,9 @@ ImpressaoDoCorrugado Novo_EtiPack(Program& p, const Corrugado& corrugado, const 
 
 // After a carton run: "Departamento" is left empty when a page printed "ACESSÓRIOS" in its place.
 void depoisDoCorrugado(MainForm& f, const ImpressaoDoCorrugado& impressao);
+// After a carton run whose document went out whole: the texts that printed cut short, by volume
+// and field, told in one message.
+void contaEncurtados(Program& p, const ImpressaoDoCorrugado& impressao);
 
 // A carton whose volume text gives no volume ("4/2", "a/b", "") has nothing to print: the operator
 // is told, and the answer is false.

@@ -24,6 +24,32 @@ Campanha linhasDaCampanha(const QString& campanha)
     return c;
 }
 
+QString nomeDoCampo(Campo c)
+{
+    switch (c) {
+    case Campo::Destino: return QStringLiteral("Destino");
+    case Campo::Pedido: return QStringLiteral("Pedido");
+    case Campo::Semana: return QStringLiteral("Semana");
+    case Campo::Departamento: return QStringLiteral("Departamento");
+    case Campo::CampanhaUnica:
+    case Campo::Campanha1:
+    case Campo::Campanha2: return QStringLiteral("Promoção");
+    case Campo::Inicio: return QStringLiteral("Início da Promoção");
+    case Campo::Fornecedor: return QStringLiteral("Fornecedor");
+    case Campo::Master: return QStringLiteral("Cod.Master");
+    case Campo::Cor: return QStringLiteral("Cor");
+    case Campo::Descricao: return QStringLiteral("Descrição");
+    case Campo::Grade1:
+    case Campo::Grade2: return QStringLiteral("Grade");
+    case Campo::Total:
+    case Campo::TotalAjustado: return QStringLiteral("Total/Grade");
+    case Campo::Volume: return QStringLiteral("Volume");
+    case Campo::Codigo: return QStringLiteral("código de pack");
+    default: break;
+    }
+    return {};
+}
+
 QString textoDoCampo(Campo c, const MainForm& f, const CamposCorrugado& k, const TextosDaPagina& t)
 {
     switch (c) {

@@ -30,6 +30,9 @@ struct Linha {
     double x;
     bool centrado;
     double y;
+    // The width the text may take, centred on x or from x, before it runs past the page's edge or
+    // over another field (cabeNaCaixa); 0 for a text that is never measured against it.
+    double largura = 0;
 };
 
 struct Regua {
@@ -39,37 +42,52 @@ struct Regua {
 inline constexpr bool B = true, R = false;  // bold, regular
 inline constexpr bool C = true, E = false;  // centred, left edge (the QR picture: its top-left corner)
 
+// The room of each text, from the frame below: the left column runs from the left edge's inner
+// side (X - 0.3) to the column divider (X + 43.3), the right column from the divider (X + 43.6)
+// to the right edge's inner side (X + 95.9); a fitted text's room is its rule's own width.
+inline constexpr double kColunaEsquerda = 43.0;  // centred on X + 21.2
+inline constexpr double kLugarSemana = 43.6;          // centred on X + 21.5
+inline constexpr double kLugarMaster = 41.6;          // centred on X + 20.5
+inline constexpr double kColunaDireita = 51.8;   // centred on X + 70
+inline constexpr double kLugarDestino = 95.8;         // centred on X + 48
+inline constexpr double kLugarTotal = 26.3;           // from X + 17 to the divider
+// The department's box: 42 mm around the text's centre, within the left column.
+inline constexpr double kLugarDepartamento = 42;
+
 // font, bold, start, step, width, strictly below, counter start, bound, size set after.
 inline constexpr Ajuste kFornecedor{"ARIAL", false, 18, 0.2, 92, false, 1, 65, false};
 inline constexpr Ajuste kDescricao{"ARIAL", false, 17, 0.2, 90, true, 0, 60, false};
 
 // The rows from the destination down to the total's caption. The campaign and the grid lines are
-// fitted by each layout's own rule; the department only by a layout that gives one.
-constexpr std::array<Linha, 19> linhasAteOTotal(const Ajuste* campanha, const Ajuste* grade,
-                                                const Ajuste* departamento = nullptr)
+// fitted by each layout's own rule; the captions always fit.
+constexpr std::array<Linha, 19> linhasAteOTotal(const Ajuste* campanha, const Ajuste* grade)
 {
+    const double lCampanha = campanha ? campanha->limite : 0, lGrade = grade ? grade->limite : 0;
     return {{
-        Linha{Campo::Destino, Quando::Sempre, 34, B, nullptr, 48, C, 2},
+        Linha{Campo::Destino, Quando::Sempre, 34, B, nullptr, 48, C, 2, kLugarDestino},
         Linha{Campo::TituloPedido, Quando::Sempre, 16, R, nullptr, 20.5, C, 16.6},
-        Linha{Campo::Pedido, Quando::Sempre, 20, R, nullptr, 21.2, C, 22.8},
-        Linha{Campo::Semana, Quando::Sempre, 12, R, nullptr, 21.5, C, 31.7},
-        Linha{Campo::Departamento, Quando::Sempre, 18, R, departamento, 21.2, C, 38},
-        Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, campanha, 70.5, C, 25},
-        Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, campanha, 70, C, 18.5},
-        Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, campanha, 70, C, 28.5},
-        Linha{Campo::Inicio, Quando::TemInicio, 16, R, nullptr, 70, C, 39},
-        Linha{Campo::Fornecedor, Quando::Sempre, 18, R, &kFornecedor, 47.7, C, 50.5},
+        Linha{Campo::Pedido, Quando::Sempre, 20, R, nullptr, 21.2, C, 22.8, kColunaEsquerda},
+        Linha{Campo::Semana, Quando::Sempre, 12, R, nullptr, 21.5, C, 31.7, kLugarSemana},
+        Linha{Campo::Departamento, Quando::Sempre, 18, R, nullptr, 21.2, C, 38, kLugarDepartamento},
+        Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, campanha, 70.5, C, 25, lCampanha},
+        Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, campanha, 70, C, 18.5, lCampanha},
+        Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, campanha, 70, C, 28.5, lCampanha},
+        Linha{Campo::Inicio, Quando::TemInicio, 16, R, nullptr, 70, C, 39, kColunaDireita},
+        Linha{Campo::Fornecedor, Quando::Sempre, 18, R, &kFornecedor, 47.7, C, 50.5, kFornecedor.limite},
         Linha{Campo::TituloMaster, Quando::Sempre, 16, R, nullptr, 21.5, C, 62.6},
-        Linha{Campo::Master, Quando::Sempre, 22, B, nullptr, 20.5, C, 68.3},
+        Linha{Campo::Master, Quando::Sempre, 22, B, nullptr, 20.5, C, 68.3, kLugarMaster},
         Linha{Campo::TituloCor, Quando::Sempre, 16, R, nullptr, 70, C, 62.6},
-        Linha{Campo::Cor, Quando::Sempre, 18, R, nullptr, 70, C, 68.8},
+        Linha{Campo::Cor, Quando::Sempre, 18, R, nullptr, 70, C, 68.8, kColunaDireita},
         Linha{Campo::TituloDescricao, Quando::Sempre, 16, R, nullptr, 48, C, 78},
-        Linha{Campo::Descricao, Quando::Sempre, 17, R, &kDescricao, 47.5, C, 84.8},
-        Linha{Campo::Grade1, Quando::Sempre, 17.5, R, grade, 21.7, C, 95},
-        Linha{Campo::Grade2, Quando::Sempre, 17.5, R, grade, 21.7, C, 104},
+        Linha{Campo::Descricao, Quando::Sempre, 17, R, &kDescricao, 47.5, C, 84.8, kDescricao.limite},
+        Linha{Campo::Grade1, Quando::Sempre, 17.5, R, grade, 21.7, C, 95, lGrade},
+        Linha{Campo::Grade2, Quando::Sempre, 17.5, R, grade, 21.7, C, 104, lGrade},
         Linha{Campo::TituloTotal, Quando::Sempre, 12, R, nullptr, 5, E, 120},
     }};
 }
+
+// The name a field goes by when the run tells that its text was cut short: the window's caption.
+QString nomeDoCampo(Campo c);
 
 // The frame, from the rule origin, in the order it is drawn.
 inline constexpr std::array kReguas{

@@ -51,6 +51,7 @@ bool printCartonPath(Program& p)
         return false;
 
     // A volume text that is no 16-bit number drops the call: nothing printed, the run still ends.
+    ImpressaoDoCorrugado impressao;
     tryStep([&] {
         const int16_t inicio = vb::CInt(f.cmb_vol1.text);
         int16_t fim = vb::CInt(f.cmb_vol2.text);
@@ -65,9 +66,8 @@ bool printCartonPath(Program& p)
             QString codigo = f.txtean.text;
             // The volumes and lines of the carton that printed no label of their own are named
             // after the run, from what the run says it printed, whatever stopped it.
-            const ImpressaoDoCorrugado impressao =
-                Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor, codigo,
-                             grade, qte, total, inicio, fim, semana);
+            impressao = Novo_EtiPack(p, corrugado, g.codigo_marca, cd, pedido, master, fornecedor, descricao, cor,
+                                     codigo, grade, qte, total, inicio, fim, semana);
             depoisDoCorrugado(f, impressao);
             for (const LinhaForaDoCorrugado& l : linhasForaDaImpressao(corrugado, inicio, fim, impressao))
                 run.unprinted().append({l.volume, l.codigo, l.motivo});
@@ -77,6 +77,9 @@ bool printCartonPath(Program& p)
                     inicio, fim, semana);
         }
     });
+    // Texts cut short are told once the document went out, after the labels left out.
+    if (run.end())
+        contaEncurtados(p, impressao);
     return true;
 }
 

@@ -136,7 +136,7 @@ TEST(CartonRareLines, EveryPrintableCharacterStaysInThePackCode)
 }
 
 // A code too long to name its image's file is named with its reason; one of the longest that can
-// still prints.
+// still prints with its own QR, its text under the QR cut short and told.
 TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
 {
     Desk d;
@@ -144,10 +144,14 @@ TEST(CartonRareLines, ACodeTooLongForAFileNameIsNamed)
     const QString tooLong(247, u'7');
     d.carton(kDeptHeader, {deptLine(longest, "1/2"), deptLine(tooLong, "2/2")});
     d.run();
-    EXPECT_EQ(d.pages(), QStringList{"Volume: 1/2 [" + longest + "]"});
+    const auto pages = d.printed();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(qrFileOf(pages[0]).endsWith(QStringLiteral("/tmp/") + longest + QStringLiteral(".jpg")));
     EXPECT_EQ(d.tw.messages.texts(),
               leftOut({"volume 2/2, código \"" + tooLong +
-                       "\": o código de pack é longo demais para dar nome ao arquivo do QRcode"}));
+                       "\": o código de pack é longo demais para dar nome ao arquivo do QRcode"}) +
+                  QStringList{QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\nvolume 1/2: "
+                                             "código de pack")});
 
     // Chosen alone, it is told before anything is made.
     Desk alone;

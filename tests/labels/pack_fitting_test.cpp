@@ -1,6 +1,7 @@
 #include "labels/pack/ajusta_fonte.h"
 #include "tests/labels/pack_layout_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -33,28 +34,31 @@ TEST(AjustaFonte, FirstTestIsInclusiveAndTheStrictStopTakesOneStepMore)
     }
 }
 
-// A field that never fits shrinks only as far as its own step bound allows.
+// A field too wide at every size its own rule tries shrinks only as far as that rule's step bound
+// allows: the next size asked is no smaller. The label's rule then takes it on, here setting it
+// on two lines (its halves fit).
 TEST(PackLabel, FittedFieldsStopAtTheirStepBounds)
 {
     struct {
         const char* name;
         void (*set)(MainForm&, const QString&);
         const char* text;
-        double y;
         double size;
+        QStringList halves;
     } const cases[] = {
-        {"campaign: 42 steps of 0.2", [](MainForm& f, const QString& t) { f.txtcampanha.text = t; }, "PROMOCAO", 28,
-         24 - 42 * 0.2},
+        {"campaign: 42 steps of 0.2", [](MainForm& f, const QString& t) { f.txtcampanha.text = t; }, "PROMOCAO",
+         24 - 42 * 0.2, {"PROM", "OCAO"}},
         {"supplier: 65 steps of 0.2", [](MainForm& f, const QString& t) { f.txtfornecedor1.text = t; }, "FORNECEDOR",
-         53.5, 18 - 65 * 0.2},
+         18 - 65 * 0.2, {"FORNE", "CEDOR"}},
         {"description: 61 steps of 0.2", [](MainForm& f, const QString& t) { f.txtdescricao1.text = t; }, "DESCRICAO",
-         87.8, 17 - 61 * 0.2},
-        {"total: 61 steps of 0.3", [](MainForm& f, const QString& t) { f.txttotgrade.text = t; }, "1000", 117.4,
-         44 - 61 * 0.3},
+         17 - 61 * 0.2, {"DESC", "RICAO"}},
+        {"total: 61 steps of 0.3", [](MainForm& f, const QString& t) { f.txttotgrade.text = t; }, "1000",
+         44 - 61 * 0.3, {"10", "00"}},
         // These would pass zero within their bound: the last size above zero stays.
-        {"grid line", [](MainForm& f, const QString& t) { f.txtgrade1.text = t; }, "34 35 36", 98, 17.5 - 58 * 0.3},
-        {"volume text", [](MainForm& f, const QString&) { f.lblmax.caption = QStringLiteral("1"); }, "Volume: 1/1", 133,
-         16 - 53 * 0.3},
+        {"grid line", [](MainForm& f, const QString& t) { f.txtgrade1.text = t; }, "34 35 36", 17.5 - 58 * 0.3,
+         {"34 35", "36"}},
+        {"volume text", [](MainForm& f, const QString&) { f.lblmax.caption = QStringLiteral("1"); }, "Volume: 1/1",
+         16 - 53 * 0.3, {"Volume:", "1/1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,12 +66,25 @@ TEST(PackLabel, FittedFieldsStopAtTheirStepBounds)
         pl.volumes(1, 1);
         c.set(pl.ws.form, QString::fromLatin1(c.text));
         pl.printer().setTextWidth(QString::fromLatin1(c.text), 1000);
+        std::vector<double> asked;
+        pl.printer().setFontRealiser([&](double points) {
+            asked.push_back(points);
+            return points;
+        });
         const auto pages = pl.print(1, 1);
         ASSERT_EQ(pages.size(), 1u);
-        const auto* op = pages[0].findText(QString::fromLatin1(c.text));
-        ASSERT_NE(op, nullptr);
-        EXPECT_NEAR(op->y, c.y, kEps);
-        EXPECT_NEAR(op->font.size, c.size, kEps);
+        const auto bound =
+            std::find_if(asked.begin(), asked.end(), [&](double s) { return std::abs(s - c.size) < kEps; });
+        ASSERT_NE(bound, asked.end());
+        ASSERT_NE(bound + 1, asked.end());
+        EXPECT_GE(*(bound + 1), c.size - kEps) << "the rule went past its bound";
+        EXPECT_EQ(pages[0].findText(QString::fromLatin1(c.text)), nullptr);
+        const auto* upper = pages[0].findText(c.halves[0]);
+        const auto* lower = pages[0].findText(c.halves[1]);
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        EXPECT_GE(upper->font.size, kMenorLegivel);
+        EXPECT_NEAR(lower->y - upper->y, upper->height, kEps);
     }
 }
 
@@ -82,8 +99,9 @@ TEST(PackLabel, CoarseFontSizesCannotKeepTheFittingLooping)
     ASSERT_EQ(pages.size(), 1u);
     const auto* op = pages[0].findText(pl.ws.form.txtcampanha.text);
     ASSERT_NE(op, nullptr);
-    // After its 42 steps the running size 15.6 is applied, which this printer makes 16.
-    EXPECT_NEAR(op->font.size, 16, kEps);
+    // After its 42 steps the running size 15.6 is applied, which this printer makes 16; still
+    // too wide for its room, the label's rule takes it by the same bounded steps down to 6.
+    EXPECT_NEAR(op->font.size, 6, kEps);
 }
 
 TEST(PackLabel, GridLinesAreFittedOncePerRun)
@@ -116,3 +134,116 @@ TEST(PackLabel, GridLinesAreFittedOncePerRun)
 }
 
 }  // namespace
+
+namespace {
+
+// A text of the label in its row: where the table puts it, the room it may take and the name the
+// run tells it by when it is cut short.
+struct Row {
+    const char* name;
+    void (*set)(PackLayout&, const QString&);
+    QString (*printed)(const QString&);  // the row's text for a value
+    double x;
+    bool centred;
+    double y;
+    double room;
+    double size;   // the table's
+    bool ownRule;  // fitted by its own rule first, which may go below the legible size
+};
+
+QString asIs(const QString& v) { return v; }
+QString oneWord(const QString& v) { return QString(v).replace(u' ', u'Q'); }
+
+const Row kRows[] = {
+    {"Destino", [](PackLayout& pl, const QString& v) { pl.ws.form.txtdestino1.text = v; }, asIs, 48, true, 2, 95.8, 34,
+     false},
+    {"Pedido", [](PackLayout& pl, const QString& v) { pl.ws.form.txtarquivo.text = v; }, asIs, 21.2, true, 22.8, 43, 20,
+     false},
+    {"Semana", [](PackLayout& pl, const QString& v) { pl.ws.form.txtsemana1.text = v; },
+     [](const QString& v) { return QStringLiteral("Semana CD: ") + v; }, 21.5, true, 31.7, 43.6, 12, false},
+    {"Departamento", [](PackLayout& pl, const QString& v) { pl.ws.form.txtdepartamento.text = v; }, asIs, 21.2, true,
+     38, 42, 18, false},
+    // One word, so the campaign is one line.
+    {"Promoção", [](PackLayout& pl, const QString& v) { pl.ws.form.txtcampanha.text = oneWord(v); }, oneWord, 70.5,
+     true, 25, 54.2, 24, true},
+    {"Início da Promoção", [](PackLayout& pl, const QString& v) { pl.ws.form.txtiniciopromocao.text = v; },
+     [](const QString& v) { return QStringLiteral("Início: ") + v; }, 70, true, 39, 51.8, 16, false},
+    {"Cod.Master", [](PackLayout& pl, const QString& v) { pl.ws.form.txtcodigo1.text = v; }, asIs, 20.5, true, 68.3,
+     41.6, 22, false},
+    {"Cor", [](PackLayout& pl, const QString& v) { pl.ws.form.txtcor1.text = v; }, asIs, 70, true, 68.8, 51.8, 18,
+     false},
+    {"Grade", [](PackLayout& pl, const QString& v) { pl.ws.form.txtgrade1.text = v; }, asIs, 21.7, true, 95, 35.5, 17.5,
+     true},
+    {"Total/Grade", [](PackLayout& pl, const QString& v) { pl.ws.form.txttotgrade.text = v; }, asIs, 17, false, 110.3,
+     26.3, 44, false},
+    {"código de pack",
+     [](PackLayout& pl, const QString& v) {
+         fillCarton(pl.ws.form, pl.master, {pl.master + u'|' + v + QStringLiteral("|1/1")}, 1, 1);
+     },
+     asIs, 70, true, 130, 51.8, 12, false},
+};
+
+}  // namespace
+
+// Every text of the label, at any length a line can carry, stays in its room: across, within the
+// width it may take before the page's edge or another field; down, within its own line at the
+// table's size. One that fits keeps the table's size and place; a longer one prints smaller, not
+// below the legible size, then on two lines, and what even that cannot hold is cut short with
+// "…" and told by volume and field.
+TEST(PackLabel, EveryTextStaysInItsRoomAtAnyLength)
+{
+    const double X = 3, Y = 3;  // PackLayout's margins
+    const QString kEllipsis(QChar(0x2026));
+    for (const Row& row : kRows) {
+        for (const int length : {3, 12, 44, 61, 120, 246, 2000}) {
+            // A pack code longer than 246 characters cannot name its QR image, and prints no page.
+            if (QString::fromUtf8(row.name) == QStringLiteral("código de pack") && length > 246)
+                continue;
+            SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(length) + " characters");
+            // Letters no other text of the label holds, with blanks to break at; no blank at
+            // either end, where the label's trimming would take it.
+            QString value = QStringLiteral("QZX QZXQ ").repeated(length / 9 + 1).left(length);
+            if (value.endsWith(u' '))
+                value[value.size() - 1] = u'Q';
+            PackLayout pl;
+            pl.volumes(1, 1);
+            row.set(pl, value);
+            const auto pages = pl.print(1, 1);
+            ASSERT_EQ(pages.size(), 1u);
+            const QString full = row.printed(value);
+            std::vector<const PackLayout::Op*> pieces;
+            for (const auto* t : pages[0].texts())
+                if (t->text.contains(u'Q') || t->text.contains(u'Z') || t->text.contains(u'X'))
+                    pieces.push_back(t);
+            ASSERT_FALSE(pieces.empty());
+            ASSERT_LE(pieces.size(), 2u);
+            QString joined;
+            for (const auto* t : pieces) {
+                joined += t->text;
+                const double left = row.centred ? X + row.x - row.room / 2 : X + row.x;
+                EXPECT_GE(t->x, left - kEps) << t->text.left(40).toStdString();
+                EXPECT_LE(t->x + t->width, left + row.room + kEps) << t->text.left(40).toStdString();
+                EXPECT_GE(t->y, Y + row.y - kEps);
+                EXPECT_LE(t->y + t->height, Y + row.y + 0.4 * row.size + kEps);
+            }
+            const bool cut = joined.endsWith(kEllipsis);
+            EXPECT_EQ(pl.impressao.encurtados.contains(QStringLiteral("volume 1/1: ") + row.name), cut);
+            if (cut) {
+                EXPECT_TRUE(full.startsWith(pieces[0]->text));
+                EXPECT_GE(pieces.back()->font.size, kMenorLegivel - kEps);
+            } else {
+                // Whole, on one line or split at a blank.
+                EXPECT_EQ(QString(joined).remove(u' '), QString(full).remove(u' '));
+            }
+            const double atTable = full.size() * row.size / 7.0;
+            if (atTable <= row.room) {
+                ASSERT_EQ(pieces.size(), 1u);
+                EXPECT_NEAR(pieces[0]->font.size, row.size, kEps);
+                EXPECT_NEAR(pieces[0]->y, Y + row.y, kEps);
+            } else if (!row.ownRule) {
+                for (const auto* t : pieces)
+                    EXPECT_GE(t->font.size, kMenorLegivel - kEps);
+            }
+        }
+    }
+}

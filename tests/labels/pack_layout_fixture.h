@@ -61,7 +61,7 @@ struct PackLayout {
         m_cd = f.txtdestino1.text;
         m_codigo = f.txtean.text;
         const size_t before = pr.documents().size();
-        Novo_EtiPack(ws.program, corrugadoDaJanela(f), ws.g.codigo_marca, m_cd, f.txtarquivo.text, f.txtcodigo1.text, f.txtfornecedor1.text,
+        impressao = Novo_EtiPack(ws.program, corrugadoDaJanela(f), ws.g.codigo_marca, m_cd, f.txtarquivo.text, f.txtcodigo1.text, f.txtfornecedor1.text,
                      f.txtdescricao1.text, f.txtcor1.text, m_codigo, f.txtgrade1.text, f.txtgrade2.text,
                      f.txttotgrade.text, static_cast<int16_t>(from), static_cast<int16_t>(to), f.txtsemana1.text);
         pr.endDoc();
@@ -103,4 +103,5 @@ struct PackLayout {
     QtProcesses processes;
     FakeJava java;
     QString m_cd, m_codigo;
+    ImpressaoDoCorrugado impressao;  // what the last print said it printed
 };

@@ -187,9 +187,12 @@ TEST_F(PackLabelPdf, RareCodesPrintWithTheirOwnQrOrAreNamed)
     ASSERT_EQ(f.cmb_vol2.listCount(), 4);
     cmd_printacessorio_Click(program);
 
+    // The longest code prints whole in its QR; its text under the QR is cut short, and told.
     EXPECT_EQ(ws.messages.texts(),
-              QStringList{QStringLiteral("Etiquetas não impressas:\nvolume 4/4, código \"") + tooLong +
-                          QStringLiteral("\": o código de pack é longo demais para dar nome ao arquivo do QRcode")});
+              (QStringList{QStringLiteral("Etiquetas não impressas:\nvolume 4/4, código \"") + tooLong +
+                               QStringLiteral("\": o código de pack é longo demais para dar nome ao arquivo do QRcode"),
+                           QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\nvolume 3/4: "
+                                          "código de pack")}));
     ASSERT_EQ(printers.writtenFiles().size(), 1);
     const QString file = printers.writtenFiles().last();
     ASSERT_EQ(pdf::pageCount(file), 3);

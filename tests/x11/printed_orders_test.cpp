@@ -712,6 +712,80 @@ TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
     }
 }
 
+// Texts as long as an order line can carry them: a department of 43 characters, a destination of
+// 47, a colour of 39 and a pack code of 30 print whole within their boxes, smaller or on two
+// lines; a department of 110 fills two lines at the smallest legible size, is cut short with
+// "…", and the run says which volume and which field. Nothing runs past the page's edge, and
+// each QR holds its whole code.
+TEST_F(PrintedOrders, LongTextsPrintWholeInsideTheirBoxesOrAreCutAndTold)
+{
+    const QString departments[] = {
+        QStringLiteral("CALCADOS INFANTIS E JUVENIS LINHA ESPORTIVA"),
+        QStringLiteral("DEPARTAMENTO DE CALCADOS INFANTIS E JUVENIS DA LINHA ESPORTIVA DE INVERNO COM FORRO TERMICO E "
+                       "SOLADO ANTIDERRAPANTE")};
+    const QString destination = QStringLiteral("CENTRO DE DISTRIBUICAO CAJAMAR SAO PAULO BRASIL");
+    const QString colour = QStringLiteral("PRETO COM DETALHES EM VERMELHO E BRANCO");
+    const QString codes[] = {QStringLiteral("LOTE-2026-INVERNO-0001-ABCDEFG"),
+                             QStringLiteral("LOTE-2026-INVERNO-0002-ABCDEFG")};
+    QStringList lines;
+    for (int v = 1; v <= 2; ++v)
+        lines << QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;%3;%4/2;1;VERAO 2026;%5;01/12/2026")
+                     .arg(colour, codes[v - 1], destination)
+                     .arg(v)
+                     .arg(departments[v - 1]);
+    t.write(QStringLiteral("PEDIDO 7100011 CORRUGADO.txt"), rareOrder(QStringLiteral("7100011"), kDeptColumns, lines));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100011"));
+    if (HasFatalFailure())
+        return;
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(told(), QStringList{QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\n"
+                                                 "volume 2/2: Departamento")});
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 2);
+
+    const double X = t.g.margem_pack_x, Y = t.g.margem_pack_y;
+    // From the frame: the left column ends at the divider (X + 43.3), the right one starts after
+    // it (X + 43.6); the rules above and below each text bound it.
+    const QRectF destinationBox(QPointF(X - 0.3, Y + 1.4), QPointF(X + 95.9, Y + 16));
+    const QRectF departmentBox(QPointF(X - 0.3, Y + 37.4), QPointF(X + 43.3, Y + 45.4));
+    const QRectF colourBox(QPointF(X + 43.6, Y + 61.4), QPointF(X + 95.9, Y + 76.9));
+    const QRectF codeBox(QPointF(X + 43.6, Y + 127.3), QPointF(X + 95.9, Y + 136.6));
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(symbols::read(pdf::rasterise(file, page, 300), ZXing::BarcodeFormat::QRCode), codes[page - 1]);
+        const QSizeF size = pdf::pageSizeMm(file, page);
+        const std::vector<pdf::Word> words = pdf::words(file, page);
+        for (const pdf::Word& w : words) {
+            EXPECT_GE(w.mm.left(), 0) << qPrintable(w.text);
+            EXPECT_LE(w.mm.right(), size.width()) << qPrintable(w.text);
+        }
+        // The words that lie in a box, joined without blanks (a code split on two lines reads as
+        // two words).
+        const auto inBox = [&](const QRectF& box, const QString& text) {
+            QString found;
+            for (const pdf::Word& w : words)
+                if (box.adjusted(-0.3, -0.3, 0.3, 0.3).contains(w.mm) && text.contains(QString(w.text).remove(QChar(0x2026))))
+                    found += w.text;
+            return found;
+        };
+        const auto whole = [](QString text) { return text.remove(u' '); };
+        EXPECT_EQ(inBox(destinationBox, destination), whole(destination));
+        EXPECT_EQ(inBox(colourBox, colour), whole(colour));
+        EXPECT_EQ(inBox(codeBox, codes[page - 1]), whole(codes[page - 1]));
+        const QString department = inBox(departmentBox, departments[page - 1]);
+        if (page == 1) {
+            EXPECT_EQ(department, whole(departments[0]));
+        } else {
+            EXPECT_TRUE(department.endsWith(QChar(0x2026))) << qPrintable(department);
+            EXPECT_TRUE(whole(departments[1]).startsWith(department.chopped(1))) << qPrintable(department);
+            EXPECT_GT(department.size(), 40);
+        }
+    }
+}
+
 struct StartCase {
     const char* name;
     QString lastNumber;  // saved by the previous session; empty: the very first start
