@@ -55,6 +55,16 @@ generated::OrderFile withoutDepartmentColumn()
     return o;
 }
 
+// Departments too long for their box: volume 1's prints on two lines, volume 2's, longer than
+// two lines at the smallest legible size hold, prints cut short and is told.
+const char kTwoLines[] = "CAMA MESA E BANHO INFANTIL CASA E DECORAÇÃO ESPORTE";
+const char kCutShort[] = "CAMA MESA E BANHO INFANTIL CASA E DECORAÇÃO ESPORTE CAMA MESA E BANHO INFANTIL CASA E "
+                         "DECORAÇÃO ESPORTE CAMA MESA E BANHO INFANTIL CASA E DECORAÇÃO ESPORTE";
+generated::OrderFile longDepartments()
+{
+    return carton({line("1/2", "7891234600011", kTwoLines), line("2/2", "7891234600028", kCutShort)});
+}
+
 // Two items of one volume each.
 generated::OrderFile twoItems()
 {
@@ -220,12 +230,42 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
              redraw(r, 3, "7891234600035", "7891234600099");
          },
          {"carton: label no line asked for"}},
+        // Texts too long for their room: on two lines, or cut short and told.
+        {"a department's second line altered", longDepartments,
+         [](auto& r) {
+             for (Op& op : pagesOf(r).at(0).ops)
+                 if (op.text.endsWith(QStringLiteral("ESPORTE")))
+                     op.text.replace(QStringLiteral("ESPORTE"), QStringLiteral("ESPORTES"));
+         },
+         {"carton: page prints another department than its line's"}},
+        {"a department cut short elsewhere than at its end", longDepartments,
+         [](auto& r) {
+             for (Op& op : pagesOf(r).at(1).ops)
+                 if (op.text.startsWith(QStringLiteral("CAMA MESA")))
+                     op.text.replace(0, 4, QStringLiteral("MESA"));
+         },
+         {"carton: page prints another department than its line's"}},
+        {"a department cut short and not told", longDepartments,
+         [](auto& r) {
+             QStringList& told = onlyEntry(r).runMessages;
+             ASSERT_EQ(told.size(), 1);
+             ASSERT_EQ(told[0].split(u'\n').mid(1), QStringList{QStringLiteral("volume 2/2: Departamento")});
+             told.clear();
+         },
+         {"carton: text cut short and not told"}},
+        {"a text told as cut short that printed whole", longDepartments,
+         [](auto& r) { onlyEntry(r).runMessages[0] += QStringLiteral("\nvolume 1/2: Departamento"); },
+         {"carton: text told as cut short though it printed whole"}},
         // Where the texts lie.
         {"a pack code printed past the label's right edge", threeVolumes,
-         [](auto& r) { drawn(r, 1, "7891234600028").width += 40; },
+         [](auto& r) {
+             Op& code = drawn(r, 1, "7891234600028");
+             code.x -= 20;  // wider either side of its centre
+             code.width += 40;
+         },
          {"carton: code runs out of its box"}},
-        {"a department printed over the promotion's start", threeVolumes,
-         [](auto& r) { drawn(r, 1, "FEMININO").x = drawn(r, 1, "Início: 01/12/2026").x + 2; },
+        {"an order number drawn tall enough to run over the week", threeVolumes,
+         [](auto& r) { drawn(r, 1, "7100005").height += 5; },
          {"carton: texts print over each other"}},
         // What went wrong around the pages.
         {"a department box left filled after a run without the department column", withoutDepartmentColumn,
@@ -240,7 +280,8 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
         {"a department cut at the page's left edge", threeVolumes,
          [](generated::Recorded& r) {
              Op& department = drawn(r, 0, "MASCULINO");
-             department.width += department.x + 3;  // from 3 mm left of the page's edge
+             // From 3 mm left of the page's edge, as wide again the other side of its centre.
+             department.width += 2 * (department.x + 3);
              department.x = -3;
          },
          {"carton: department runs out of its box"}},

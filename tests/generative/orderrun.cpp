@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <map>
@@ -46,55 +47,121 @@ QString familyName(Tipo t)
     return {};
 }
 
-// The rows of the carton label, by how far below the "Pedido:" caption they print (mm).
+// The rows of the carton label: where each text stands (mm from the label's origin, x its centre
+// or its left edge) and its size. A text too long for its room prints smaller in the same place,
+// or on two lines within the height of the row's one line, so a row's lines lie from its y down
+// to that height.
 struct CartonRow {
     const char* name;
-    double below;
+    double x;
+    bool centred;
+    double y, size;
 };
 constexpr CartonRow kCartonRows[] = {
-    {"destination", -14.6}, {"campaign", 1.9},   {"order number", 6.2}, {"campaign", 8.4},
-    {"campaign", 11.9},     {"week", 15.1},      {"department", 21.4},  {"start", 22.4},
-    {"supplier", 33.9},     {"caption", 46},     {"master", 51.7},      {"colour", 52.2},
-    {"caption", 61.4},      {"description", 68.2}, {"grade 1", 78.4},   {"grade 2", 87.4},
-    {"total", 93.7},        {"total", 97.8},     {"caption", 103.4},    {"volume and code", 113.4},
+    {"destination", 48, true, 2, 34},     {"order number", 21.2, true, 22.8, 20}, {"week", 21.5, true, 31.7, 12},
+    {"department", 21.2, true, 38, 18},   {"campaign", 70, true, 18.5, 24},       {"campaign", 70.5, true, 25, 24},
+    {"campaign", 70, true, 28.5, 24},     {"start", 70, true, 39, 16},            {"supplier", 47.7, true, 50.5, 18},
+    {"caption", 21.5, true, 62.6, 16},    {"master", 20.5, true, 68.3, 22},       {"caption", 70, true, 62.6, 16},
+    {"colour", 70, true, 68.8, 18},       {"caption", 48, true, 78, 16},          {"description", 47.5, true, 84.8, 17},
+    {"grade 1", 21.7, true, 95, 17.5},    {"grade 2", 21.7, true, 104, 17.5},     {"caption", 5, false, 120, 12},
+    {"total", 17, false, 110.3, 44},      {"total", 17, false, 114.4, 44},        {"volume", 21, true, 130, 16},
+    {"code", 70, true, 130, 12},
 };
+// The "Pedido:" caption, centred, gives the label's origin on the page.
+constexpr double kCaptionX = 20.5, kCaptionY = 16.6;
+// A row's lines stand within the height of its one line at its size: the recording printer's
+// line is 0.4 mm a point.
+constexpr double kLineMmPerPoint = 0.4;
 
-// Reads a carton page's texts into its rows; a text at no row's height goes under "elsewhere".
+// Reads a carton page's texts into its rows, each row's lines in drawing order, blanks and all;
+// a text in no row's place goes under "elsewhere".
 void readCartonRows(Printed& l)
 {
     const Op* caption = nullptr;
     for (const Op& op : l.texts)
         if (op.text == QStringLiteral("Pedido:"))
             caption = &op;
+    const double originX = caption ? caption->x + caption->width / 2 - kCaptionX : 0;
+    const double originY = caption ? caption->y - kCaptionY : 0;
+    std::map<int, int> instance;  // kCartonRows index: its place in rows[name]
     for (const Op& op : l.texts) {
-        const QString text = oracle::trimBlanks(op.text);
-        if (text.isEmpty())
+        if (oracle::trimBlanks(op.text).isEmpty())
             continue;
         const QRectF mm(op.x, op.y, op.width, op.height);
         if (&op == caption) {
             l.placed << Printed::Placed{QStringLiteral("caption"), op.text, mm};
             continue;
         }
-        // The rows keep each text as drawn, blanks and all.
-        QString row = QStringLiteral("elsewhere");
-        for (const CartonRow& r : kCartonRows)
-            if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
-                row = QString::fromLatin1(r.name);
-        // The volume and code as drawn, blanks and all: a blank the line does not hold is a fault.
-        if (row == QStringLiteral("volume and code")) {
-            if (text.startsWith(QStringLiteral("Volume: "))) {
-                l.volume = op.text.mid(op.text.indexOf(QStringLiteral("Volume: ")) + 8);
-                row = QStringLiteral("volume");
-            } else {
-                l.code = op.text;
-                row = QStringLiteral("code");
-            }
-        } else if (row != QStringLiteral("caption")) {
-            l.rows[row] << op.text;
+        int at = -1;
+        for (int i = 0; caption && at < 0 && i < int(std::size(kCartonRows)); ++i) {
+            const CartonRow& r = kCartonRows[i];
+            const double x = (r.centred ? op.x + op.width / 2 : op.x) - originX, y = op.y - originY;
+            // Captions always fit: they stand on their row's own y.
+            const double below = std::strcmp(r.name, "caption") == 0 ? 0.4 : r.size * kLineMmPerPoint - 0.2;
+            if (std::abs(x - r.x) < 0.25 && y > r.y - 0.2 && y < r.y + below)
+                at = i;
         }
+        const QString row = at < 0 ? QStringLiteral("elsewhere") : QString::fromLatin1(kCartonRows[at].name);
         l.placed << Printed::Placed{row, op.text, mm};
+        if (row == QStringLiteral("caption"))
+            continue;
+        if (row == QStringLiteral("code")) {
+            l.codeLines << op.text;
+            continue;
+        }
+        if (row == QStringLiteral("volume")) {
+            l.volumeLines << op.text;
+            continue;
+        }
+        QList<QStringList>& texts = l.rows[row];
+        if (at < 0 || !instance.count(at)) {
+            instance[at] = int(texts.size());
+            texts << QStringList();
+        }
+        texts[instance[at]] << op.text;
     }
+    // "Volume: 1/3", on two lines split at a blank; the code as the line holds it.
+    const QString volume = l.volumeLines.join(u' ');
+    l.volume = volume.startsWith(QStringLiteral("Volume: ")) ? volume.mid(8) : QStringLiteral("");
+    l.code = l.codeLines.join(QString());
 }
+
+// How a text's lines as drawn read against the value it stands for: whole (on one line, or on two
+// split at a blank, which goes, or in the middle of a word), cut short (the lines hold its start,
+// the last ending in "…"), or something else.
+enum class Reading { Whole, Cut, Other };
+
+Reading readingOf(const QStringList& lines, const QString& want)
+{
+    if (lines.isEmpty())
+        return want.isEmpty() ? Reading::Whole : Reading::Other;
+    if (lines.size() == 1 && lines[0] == want)
+        return Reading::Whole;
+    if (lines.size() == 2 && (lines[0] + u' ' + lines[1] == want || lines[0] + lines[1] == want))
+        return Reading::Whole;
+    const QChar ellipsis(0x2026);
+    if (lines.size() <= 2 && lines.last().endsWith(ellipsis)) {
+        const QString kept = lines.join(QString()).chopped(1);
+        if (want.startsWith(kept) && kept.size() < want.size())
+            return Reading::Cut;
+    }
+    return Reading::Other;
+}
+
+// The field names the run tells a text cut short by, as the window captions them.
+QString fieldName(const QString& row)
+{
+    static const std::map<QString, QString> names{
+        {"destination", "Destino"},   {"order number", "Pedido"},  {"week", "Semana"},
+        {"department", "Departamento"}, {"campaign", "Promoção"},  {"start", "Início da Promoção"},
+        {"supplier", "Fornecedor"},   {"master", "Cod.Master"},    {"colour", "Cor"},
+        {"description", "Descrição"}, {"grade 1", "Grade"},        {"grade 2", "Grade"},
+        {"total", "Total/Grade"},     {"volume", "Volume"},        {"code", "código de pack"}};
+    const auto it = names.find(row);
+    return it == names.end() ? row : it->second;
+}
+
+constexpr QStringView kCutShort = u"Textos que não couberam na etiqueta e saíram encurtados:";
 
 // An entry as the judge reads it: its three parts, blanks around dropped, and its labels, read
 // from the pages of its print runs.
@@ -154,10 +221,6 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                     l.rules << QRectF(op.x, op.y, op.width, op.height);
             }
             readCartonRows(l);
-            if (l.code.isNull())
-                l.code = QStringLiteral("");
-            if (l.volume.isNull())
-                l.volume = QStringLiteral("");
             out << l;
             continue;
         }
@@ -370,6 +433,8 @@ QVector<Naming> namingsOf(const QStringList& messages, int entry)
 {
     QVector<Naming> out;
     for (const QString& m : messages) {
+        if (m.startsWith(kCutShort))  // which texts printed cut short: no line left out
+            continue;
         if (!m.startsWith(kLeftOut)) {
             out << Naming{m, entry, false};
             continue;
@@ -692,7 +757,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // Whether a carton page carries the volume text and code of a line of another item.
     auto wholeElsewhere = [&](const Read& e, const Printed& l) {
         for (const Demand& dm : model.demands)
-            if (!compatible(e, dm) && dm.volumeText == l.volume && dm.pack == l.code)
+            if (!compatible(e, dm) && dm.volumeText == l.volume && readingOf(l.codeLines, dm.pack) != Reading::Other)
                 return true;
         return false;
     };
@@ -700,6 +765,12 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // Each printed label: whose is it, and does it carry that line's codes and texts?
     for (const Read& e : entries) {
         int lastRun = -1, lastVolume = 0;
+        // "volume 1/2: Destino": 1 told after the run, 2 printed cut short.
+        std::map<QString, int> cutTold;
+        for (const QString& m : e.runMessages)
+            if (m.startsWith(kCutShort))
+                for (const QString& told : m.split(u'\n').mid(1))
+                    cutTold[told] |= 1;
         for (const Printed& l : e.labels) {
             ++out.printed;
             const QString where = QStringLiteral("entry \"%1\", %2").arg(e.text, l.where);
@@ -712,7 +783,8 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 if (carton) {
                     // Its volume text and code, or, when no line of the item gives both, the line
                     // whose code it prints, or else whose volume: that line's page printed wrong.
-                    const bool sameCode = dm.pack == l.code, sameVolume = dm.volumeText == l.volume;
+                    const bool sameCode = readingOf(l.codeLines, dm.pack) != Reading::Other;
+                    const bool sameVolume = dm.volumeText == l.volume;
                     if (!sameCode && !sameVolume)
                         continue;
                     if (!(sameCode && sameVolume) && wholeElsewhere(e, l))
@@ -739,7 +811,8 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 // Nobody asked for this label under this item: say whose codes it carries.
                 QString kind, detail;
                 for (const Demand& dm : model.demands) {
-                    const bool same = carton ? (dm.volumeText == l.volume && dm.pack == l.code) : (!dm.ean.isEmpty() && dm.ean == l.barcode);
+                    const bool same = carton ? (dm.volumeText == l.volume && readingOf(l.codeLines, dm.pack) != Reading::Other)
+                                             : (!dm.ean.isEmpty() && dm.ean == l.barcode);
                     if (same && kind.isEmpty()) {
                         kind = QStringLiteral("label printed under another item");
                         detail = QStringLiteral("%1 belongs to %2").arg(where, describe(dm, tipo));
@@ -783,9 +856,21 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                                         : QStringLiteral("QR differs from the pack code"),
                          QStringLiteral("QR \"%1\", the line's code \"%2\"").arg(l.qr, dm.pack));
                 }
-                if (l.code != dm.pack)
+                // A text too long for its room may print cut short, and the run then tells its
+                // volume and field.
+                // volume and field. A text that ends in "…" is not told as whole, whatever it reads.
+                auto cut = [&](const QString& row, const QStringList& lines, Reading reading) {
+                    const QString told = QStringLiteral("volume %1: %2").arg(dm.volumeText, fieldName(row));
+                    if (!lines.isEmpty() && lines.last().endsWith(QChar(0x2026)))
+                        cutTold[told] |= 2;
+                    if (reading == Reading::Cut && !(cutTold[told] & 1))
+                        fail(QStringLiteral("text cut short and not told"), QStringLiteral("%1 (no \"%2\")").arg(row, told));
+                };
+                const Reading code = readingOf(l.codeLines, dm.pack);
+                if (code == Reading::Other)
                     fail(QStringLiteral("page prints another pack code than its line's"),
-                         QStringLiteral("\"%1\" where the line gives \"%2\"").arg(l.code, dm.pack));
+                         QStringLiteral("\"%1\" where the line gives \"%2\"").arg(l.codeLines.join(QStringLiteral("\" / \"")), dm.pack));
+                cut(QStringLiteral("code"), l.codeLines, code);
                 if (l.volume != dm.volumeText)
                     fail(QStringLiteral("page prints another volume text than its line's"),
                          QStringLiteral("\"Volume: %1\" where the line gives \"%2\"").arg(l.volume, dm.volumeText));
@@ -800,14 +885,24 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 const Demand::Page& page = dm.page;
                 auto expect = [&](const char* row, const QStringList& want) {
                     const QString name = QString::fromLatin1(row);
-                    QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
-                    if (!page.exact.contains(name))
-                        for (QString& t : got)
-                            t = oracle::trimBlanks(t);
-                    if (got != want)
+                    QList<QStringList> got = l.rows.count(name) ? l.rows.at(name) : QList<QStringList>();
+                    QStringList shown;
+                    for (QStringList& lines : got) {
+                        if (!page.exact.contains(name))
+                            for (QString& t : lines)
+                                t = oracle::trimBlanks(t);
+                        shown << lines.join(QStringLiteral(" | "));
+                    }
+                    bool same = got.size() == want.size();
+                    for (qsizetype i = 0; i < got.size(); ++i) {
+                        const Reading r = i < want.size() ? readingOf(got[i], want[i]) : Reading::Other;
+                        same = same && r != Reading::Other;
+                        cut(name, got[i], r);
+                    }
+                    if (!same)
                         fail(QStringLiteral("page prints another %1 than its line's").arg(name),
                              QStringLiteral("\"%1\" where the line gives \"%2\"")
-                                 .arg(got.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
+                                 .arg(shown.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
                 };
                 auto one = [](const QString& text) {
                     return oracle::trimBlanks(text).isEmpty() ? QStringList() : QStringList{text};
@@ -856,9 +951,12 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                                  QStringLiteral("%1 \"%2\" and %3 \"%4\"")
                                      .arg(l.placed[i].row, l.placed[i].text, l.placed[j].row, l.placed[j].text));
                     }
-                if (l.rows.count(QStringLiteral("elsewhere")))
-                    fail(QStringLiteral("page prints a text at no row of the label"),
-                         l.rows.at(QStringLiteral("elsewhere")).join(QStringLiteral(" / ")));
+                if (l.rows.count(QStringLiteral("elsewhere"))) {
+                    QStringList texts;
+                    for (const QStringList& lines : l.rows.at(QStringLiteral("elsewhere")))
+                        texts << lines;
+                    fail(QStringLiteral("page prints a text at no row of the label"), texts.join(QStringLiteral(" / ")));
+                }
                 continue;
             }
             // The digits under the symbol: its 13, or (the layouts print what the line holds) its
@@ -894,6 +992,10 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
             if (!text.contains(noBlanks(dm.description)) || !text.contains(noBlanks(dm.colour)))
                 fail(QStringLiteral("description or colour missing"), text);
         }
+        for (const auto& [told, seen] : cutTold)
+            if (seen == 1)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": text told as cut short though it printed whole"),
+                                        QStringLiteral("entry \"%1\": %2").arg(e.text, told)};
     }
 
     for (const bool missingOnly : {true, false})

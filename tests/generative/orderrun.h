@@ -51,9 +51,13 @@ struct Printed {
     QVector<RecordingPrinter::Op> texts;  // in drawing order (copies: the pages go)
     double origin = 0;           // product: the label's left edge by its symbol
     QString qr;                  // carton: the code the painted QR image was made for
-    QString code;                // carton: the pack code printed under it
+    QStringList codeLines;       // carton: the pack code printed under it, on one line or two
+    QString code;                // carton: those lines joined, for the report
+    QStringList volumeLines;     // carton: "Volume: " and its volume text, on one line or two
     QString volume;              // carton: the volume text it prints after "Volume: "
-    std::map<QString, QStringList> rows;  // carton: the texts of each row, as drawn
+    // carton: the texts of each row, as drawn: per place of the row on the label (the campaign
+    // has two), its lines
+    std::map<QString, QList<QStringList>> rows;
     struct Placed {
         QString row;  // as in rows, or "caption", "volume", "code"
         QString text;
