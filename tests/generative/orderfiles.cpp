@@ -501,7 +501,7 @@ void corrugado(Rng& r, OrderFile& o)
         // A destination longer than its row holds, departments longer than their box.
         const bool longDestination = rare.chance(60);
         if (longDestination)
-            carton.destination = longText(rare, kDestinations, rare.between(30, 70));
+            carton.destination = longText(rare, kDestinations, rare.chance(300) ? rare.between(200, 260) : rare.between(30, 70));
         const bool longDepartments = rare.chance(120);
         // A master code and a colour longer than their boxes.
         const QString longMaster = rare.chance(30) ? master + QStringLiteral("-") + rare.digits(rare.between(12, 40)) : QString();
@@ -540,7 +540,7 @@ void corrugado(Rng& r, OrderFile& o)
             CartonTexts texts = varied ? cartonTexts(r) : carton;
             texts.department = r.pick(kDepartments);
             if (longDepartments && rare.chance(700))
-                texts.department = longText(rare, kDepartments, rare.between(40, 70));
+                texts.department = longText(rare, kDepartments, rare.chance(300) ? rare.between(100, 160) : rare.between(40, 70));
             if (longDestination)
                 texts.destination = carton.destination;
             // A value with a blank after it, as exports leave them.

@@ -128,7 +128,8 @@ void readCartonRows(Printed& l)
 
 // How a text's lines as drawn read against the value it stands for: whole (on one line, or on two
 // split at a blank, which goes, or in the middle of a word), cut short (the lines hold its start,
-// the last ending in "…"), or something else.
+// the last ending in "…"; a text cut where it ended reads so too, as the label still holds it
+// whole), or something else.
 enum class Reading { Whole, Cut, Other };
 
 Reading readingOf(const QStringList& lines, const QString& want)
@@ -142,7 +143,7 @@ Reading readingOf(const QStringList& lines, const QString& want)
     const QChar ellipsis(0x2026);
     if (lines.size() <= 2 && lines.last().endsWith(ellipsis)) {
         const QString kept = lines.join(QString()).chopped(1);
-        if (want.startsWith(kept) && kept.size() < want.size())
+        if (want.startsWith(kept))
             return Reading::Cut;
     }
     return Reading::Other;
@@ -861,6 +862,11 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 // volume and field. A text that ends in "…" is not told as whole, whatever it reads.
                 auto cut = [&](const QString& row, const QStringList& lines, Reading reading) {
                     const QString told = QStringLiteral("volume %1: %2").arg(dm.volumeText, fieldName(row));
+                    // Counted, so the figures show the run reached them.
+                    if (reading == Reading::Cut)
+                        out.notes << Finding{familyName(tipo) + QStringLiteral(": text cut short and told"), of + u' ' + row};
+                    else if (lines.size() == 2 && reading == Reading::Whole)
+                        out.notes << Finding{familyName(tipo) + QStringLiteral(": text on two lines"), of + u' ' + row};
                     if (!lines.isEmpty() && lines.last().endsWith(QChar(0x2026)))
                         cutTold[told] |= 2;
                     if (reading == Reading::Cut && !(cutTold[told] & 1))
