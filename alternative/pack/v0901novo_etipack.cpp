@@ -58,7 +58,7 @@ void V0901Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, con
     for (int v = faixa.primeiro; v <= faixa.ultimo; ++v)
         volumes << v;
     const QMap<int, QString> codigos = corrugado.codigos();
-    if (!Gera_QrCode(p, vez, corrugado, faixa) || !volumesSemCodigo(codigos, volumes).isEmpty()) {
+    if (!Gera_QrCode(p, vez, faixa, corrugado) || !volumesSemCodigo(codigos, volumes).isEmpty()) {
         vez.release();
         p.ws.messages.show(QStringLiteral("Erro ao Gerar o QRcode"), mb::OKOnly | mb::Critical);
         return;

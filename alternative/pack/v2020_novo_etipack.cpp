@@ -112,7 +112,7 @@ void V2020_Novo_EtiPack(Program& p, const QString& /*M_TIPO*/, QString& m_cd, co
     // This label prints no QR image, so it goes on whatever the generator managed.
     if (QrTurn vez(p.ws.files); vez.held()) {
         const Corrugado corrugado = corrugadoDaJanela(f);
-        Gera_QrCode(p, vez, corrugado, corrugado.faixa);
+        Gera_QrCode(p, vez, corrugado.faixa, corrugado);
     }
 
     g.fonte_etiqueta = QStringLiteral("Franklin Gothic Medium");

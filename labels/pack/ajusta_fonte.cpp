@@ -98,16 +98,23 @@ TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largu
     TextoNaCaixa r{{texto}, 0, 0, false};
     if (larguraAte(impressora, texto, largura) <= largura)
         return r;
-    encolhe(impressora, texto, largura);
-    // A row whose own rule went below the legible size and still did not fit prints at that size.
-    const double tamanho = std::max(impressora.fontSize(), kMenorLegivel);
-    if (larguraAte(impressora, texto, largura) <= largura)
-        return r;
-
-    // Two lines share the height of the row's one line.
+    // The height of the row's one line at its table size, which what it becomes keeps to.
+    const double tamanho = impressora.fontSize();
     defineTamanho(impressora, tamanhoDaLinha);
     const double alturaDaLinha = impressora.textHeight();
-    double duas = std::min(tamanho, tamanhoDaLinha / 2);
+    defineTamanho(impressora, tamanho);
+
+    encolhe(impressora, texto, largura);
+    if (larguraAte(impressora, texto, largura) <= largura) {
+        // Smaller, in the middle of its line.
+        r.altura = impressora.textHeight();
+        r.acima = (alturaDaLinha - r.altura) / 2;
+        return r;
+    }
+
+    // Two lines share the height of the row's one line, from the size the row left, and never
+    // below the legible size.
+    double duas = std::min(std::max(tamanho, kMenorLegivel), tamanhoDaLinha / 2);
     defineTamanho(impressora, duas);
     while (2 * impressora.textHeight() > alturaDaLinha + 1e-9 && duas - kPasso >= kMenorLegivel) {
         duas -= kPasso;
@@ -130,16 +137,23 @@ TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largu
             r.linhas = {primeira, segunda};
             return r;
         }
-        // Cut short: the first line as full as it goes, the second ending in "…".
+        // Cut short: the second line ends in "…".
         const QString reticencias(QChar(0x2026));
-        const QString um = inicioQueCabe(impressora, texto, QString(), largura);
-        r.linhas = {um, inicioQueCabe(impressora, texto.mid(um.size()), reticencias, largura) + reticencias};
+        // The first line as full as it goes, ending at a blank when it holds one.
+        QString um = inicioQueCabe(impressora, texto, QString(), largura);
+        qsizetype resto = um.size();
+        if (const qsizetype branco = um.lastIndexOf(u' '); branco > 0 && resto < texto.size()) {
+            um = um.left(branco);
+            resto = branco + 1;
+        }
+        r.linhas = {um, inicioQueCabe(impressora, texto.mid(resto), reticencias, largura) + reticencias};
         r.encurtado = true;
         return r;
     }
-    // No room for two lines: one, cut short, at the smallest size it has come to.
-    defineTamanho(impressora, std::min(tamanho, kMenorLegivel));
+    // No room for two lines: one, cut short, at the legible size.
+    defineTamanho(impressora, kMenorLegivel);
     r.altura = impressora.textHeight();
+    r.acima = (alturaDaLinha - r.altura) / 2;
     r.linhas = {inicioQueCabe(impressora, texto, QString(QChar(0x2026)), largura) + QChar(0x2026)};
     r.encurtado = true;
     return r;

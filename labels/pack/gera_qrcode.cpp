@@ -83,7 +83,7 @@ QByteArray qrRequest(const QStringList& codes, const QString& folder)
     return cp1252::encode(texto);
 }
 
-bool Gera_QrCode(Program& p, QrTurn& turn, const Corrugado& corrugado, const FaixaVolumes& chosen,
+bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Corrugado& corrugado,
                  std::chrono::milliseconds timeLimit)
 {
     if (!turn.held())

@@ -44,16 +44,17 @@ private:
     std::optional<FolderLock> lock_;
 };
 
-// Has the QR images of a carton (as the run has read it, corrugadoDaJanela) made by qrlumo.jar
-// and answers whether every image it asked for is there and loads whole. The request asks for
-// every usable code of the carton's whole range, in volume order; a choice none of whose volumes
-// has a usable code gives false with nothing made. An order with the department column reuses
-// the images of an earlier run that are all there, each found by its code's exact name. False
-// when the generator fails. Shows a message only when the Java runtime is missing or the request
-// cannot be written, after letting the turn go. The caller holds the turn on tmp until it has
-// read the images.
-bool Gera_QrCode(Program& p, QrTurn& turn, const Corrugado& corrugado, const FaixaVolumes& chosen,
-                 std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
+// For the carton as the run has read it (corrugadoDaJanela), the request taking its whole range;
+// an order with the department column reuses an earlier run's images only when every one is
+// there, each found by its code's exact name.
+// Has the QR images of the carton on show made by qrlumo.jar and answers whether every image it
+// asked for is there and loads whole. The request asks for every usable code of the carton's
+// range, in volume order; a choice none of whose volumes has a usable code gives false with
+// nothing made. False when the generator fails. Shows a message only when the Java runtime is
+// missing or the request cannot be written, after letting the turn go. The caller holds the turn
+// on tmp until it has read the images.
+bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen,
+                 const Corrugado& corrugado, std::chrono::milliseconds timeLimit = kGeneratorTimeLimit);
 
 // The QR image of a pack code as the label paints it, the file of tmp named exactly after the code:
 // empty when the code names no file of tmp, or the file is missing, no picture or not whole.

@@ -163,7 +163,7 @@ ImpressaoDoCorrugado Novo_EtiPack(Program& p, const Corrugado& corrugado, const 
         impressao.motivo = QStringLiteral("o QRcode deste volume não foi gerado");
         return impressao;
     };
-    if (!Gera_QrCode(p, vez, corrugado, FaixaVolumes{m_inicio, m_fim}))
+    if (!Gera_QrCode(p, vez, FaixaVolumes{m_inicio, m_fim}, corrugado))
         return erroQr();
     auto imagemDoVolume = [&](int v) { return qrImageOfCode(p.ws.files, codigos.value(v)); };
     for (const int v : aImprimir)

@@ -31,7 +31,7 @@ struct QrFixture {
     {
         QrTurn vez(ws.files);
         const Corrugado corrugado = corrugadoDaJanela(ws.form);
-        return Gera_QrCode(ws.program, vez, corrugado, corrugado.faixa, timeout);
+        return Gera_QrCode(ws.program, vez, corrugado.faixa, corrugado, timeout);
     }
     QString request() const { return QString::fromLatin1(ws.readBytes(QStringLiteral("tmp/qr.xml"))); }
     // The codes of the request, in its order.
@@ -452,7 +452,7 @@ TEST(GeraQrCode, AChoiceWithoutAnyUsableCodeMakesNothing)
                         kMaster + QStringLiteral("|C2|2/4")},
                        1, 4);
             QrTurn vez(fx.ws.files);
-            EXPECT_EQ(Gera_QrCode(fx.ws.program, vez, corrugadoDaJanela(fx.ws.form), FaixaVolumes{c.first, c.last}),
+            EXPECT_EQ(Gera_QrCode(fx.ws.program, vez, FaixaVolumes{c.first, c.last}, corrugadoDaJanela(fx.ws.form)),
                       c.result);
             EXPECT_EQ(fx.java.calls().size(), c.started ? 1 : 0);
             if (c.started) {

@@ -57,7 +57,7 @@ TEST_F(RealGenerator, MakesOneSquareDecodableImagePerCode)
 
     QrTurn vez(ws.files);
     const Corrugado corrugado = corrugadoDaJanela(ws.form);
-    ASSERT_TRUE(Gera_QrCode(ws.program, vez, corrugado, corrugado.faixa));
+    ASSERT_TRUE(Gera_QrCode(ws.program, vez, corrugado.faixa, corrugado));
 
     for (const QString& code : codes) {
         SCOPED_TRACE(code.toStdString());
@@ -188,7 +188,7 @@ TEST(RealGeneratorFolder, WritesIntoAProgramFolderWhoseNameTheCodePageLacks)
 
     QrTurn vez(files);
     const Corrugado corrugado = corrugadoDaJanela(t.form);
-    ASSERT_TRUE(Gera_QrCode(program, vez, corrugado, corrugado.faixa));
+    ASSERT_TRUE(Gera_QrCode(program, vez, corrugado.faixa, corrugado));
 
     QFile request(folder + QStringLiteral("/tmp/qr.xml"));
     ASSERT_TRUE(request.open(QIODevice::ReadOnly));
