@@ -128,8 +128,8 @@ void readCartonRows(Printed& l)
 
 // How a text's lines as drawn read against the value it stands for: whole (on one line, or on two
 // split at a blank, which goes, or in the middle of a word), cut short (the lines hold its start,
-// the last ending in "…"; a text cut where it ended reads so too, as the label still holds it
-// whole), or something else.
+// split the same ways, the last ending in "…"; a text cut where it ended reads so too, as the
+// label still holds it whole), or something else.
 enum class Reading { Whole, Cut, Other };
 
 Reading readingOf(const QStringList& lines, const QString& want)
@@ -142,8 +142,9 @@ Reading readingOf(const QStringList& lines, const QString& want)
         return Reading::Whole;
     const QChar ellipsis(0x2026);
     if (lines.size() <= 2 && lines.last().endsWith(ellipsis)) {
-        const QString kept = lines.join(QString()).chopped(1);
-        if (want.startsWith(kept))
+        const QString last = lines.last().chopped(1);
+        if (lines.size() == 1 ? want.startsWith(last)
+                              : want.startsWith(lines[0] + u' ' + last) || want.startsWith(lines[0] + last))
             return Reading::Cut;
     }
     return Reading::Other;
