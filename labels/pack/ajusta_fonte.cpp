@@ -105,12 +105,9 @@ TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largu
     defineTamanho(impressora, tamanho);
 
     encolhe(impressora, texto, largura);
-    if (larguraAte(impressora, texto, largura) <= largura) {
-        // Smaller, in the middle of its line.
-        r.altura = impressora.textHeight();
-        r.acima = (alturaDaLinha - r.altura) / 2;
+    // Smaller on its own line, at the row's place, as the rows' own rules make theirs.
+    if (larguraAte(impressora, texto, largura) <= largura)
         return r;
-    }
 
     // Two lines share the height of the row's one line, from the size the row left, and never
     // below the legible size.

@@ -43,8 +43,8 @@ struct TextoNaCaixa {
 
 // The label's rule for a text its row's own size or rule leaves wider than its room (the width it
 // may take, centred on its x or from its x, before it reaches the page's edge or another field):
-// made smaller by ajusta_fonte's steps down to kMenorLegivel, then set on two lines, then cut
-// short with "…"; what it becomes stands in the middle of the height of the row's one line at
-// its table size. The printer's font is left at the size the lines print at; a text that fits
-// is left exactly as it was.
+// made smaller by ajusta_fonte's steps down to kMenorLegivel at the row's place, then set on two
+// lines, then cut short with "…", these in the middle of the height of the row's one line at its
+// table size. The printer's font is left at the size the lines print at; a text that fits is
+// left exactly as it was.
 TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largura, double tamanhoDaLinha);

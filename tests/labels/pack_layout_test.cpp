@@ -132,8 +132,8 @@ TEST(PackLabel, TotalLayoutByItsValue)
         {"1000", true, 117.4, 43.7},  // fitted into 25 mm: 4 x 43.7 / 7 = 24.97
         {"abc", true, 113.3, 44},     // not a number: the branch below 1000
         // Outside 16 bits: likewise, made smaller to keep clear of the column divider and the QR
-        // (26.3 mm from its x: 5 x 36.8 / 7 = 26.29), in the middle of its line at 44 points.
-        {"40000", true, 113.3 + (44 - 36.8) * 0.4 / 2, 36.8},
+        // (26.3 mm from its x: 5 x 36.8 / 7 = 26.29).
+        {"40000", true, 113.3, 36.8},
         {"", false, 0, 0},
     };
     for (const auto& c : cases) {

@@ -619,6 +619,14 @@ const RareCase kRare[] = {
                      "foi impressa."),
       kHead + QStringLiteral("\nvolume 1/1, código \"7891234600011\": outra linha do mesmo item tem este volume, e só "
                              "a primeira conta")}},
+    // A first line that gives no volume decides nothing: the carton's two volumes print, and the
+    // line is named in a whole sentence.
+    {"AStrayFirstLine",
+     kDeptColumns,
+     {rareDept("7891234600042", "4/3"), rareDept("7891234600011", "1/2"), rareDept("7891234600028", "2/2")},
+     {"1", "2"},
+     {pageOf({{}, "7891234600011", "1/2"}), pageOf({{}, "7891234600028", "2/2"})},
+     {kHead + QStringLiteral("\nvolume 4/3, código \"7891234600042\": o volume passa do total de volumes")}},
     {"LinesThatGiveNoVolume",
      kColumns14,
      {rare14("7891234600011", "7"), rare14("7891234600028", "A/2"), rare14("7891234600035", "")},
@@ -712,6 +720,61 @@ TEST_F(PrintedOrders, ALongDepartmentPrintsWholeInsideItsBox)
     }
 }
 
+// A 16-field order whose header has no department column: "Departamento" shows the line's 16th
+// field when the item loads, the pages print "ACESSÓRIOS" there, and the box is empty after the run.
+TEST_F(PrintedOrders, DepartmentIsEmptyAfterPrintingAnOrderWithoutTheDepartmentColumn)
+{
+    const QString line = QStringLiteral("12;01;4601105;FORN A;PRETO;BOTA;%1;35 36;6 6;12;33;CD SUL;%2;1;VERAO;CASA");
+    t.write(QStringLiteral("PEDIDO 7100012 CORRUGADO.txt"),
+            rareOrder(QStringLiteral("7100012"),
+                      "QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;DESTINO;VOLUME;"
+                      "SUFIXO;CAMPANHA;SETOR",
+                      {line.arg("7891234600011", "1/2"), line.arg("7891234600028", "2/2")}));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100012"));
+    if (HasFatalFailure())
+        return;
+    auto* department = child<QLineEdit>(QStringLiteral("txtdepartamento"));
+    ASSERT_FALSE(t.form.tem_departamento);
+    EXPECT_EQ(department->text(), QStringLiteral("CASA"));
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(told(), QStringList());
+    ASSERT_EQ(printers.writtenFiles().size(), 1);
+    const QString file = printers.writtenFiles().first();
+    ASSERT_EQ(pdf::pageCount(file), 2);
+    for (int page = 1; page <= 2; ++page) {
+        EXPECT_TRUE(pdf::text(file, page).contains(QStringLiteral("ACESSÓRIOS"))) << page;
+        EXPECT_FALSE(pdf::text(file, page).contains(QStringLiteral("CASA"))) << page;
+    }
+    EXPECT_EQ(department->text(), QString());
+}
+
+// A generator that cannot run (its jar gone): after "Erro ao Gerar o QRcode" every chosen volume
+// is named, each with its own reason, and nothing prints.
+TEST_F(PrintedOrders, AFailedGenerationNamesEveryChosenVolume)
+{
+    t.write(QStringLiteral("PEDIDO 7100013 CORRUGADO.txt"),
+            rareOrder(QStringLiteral("7100013"), kDeptColumns,
+                      {rareDept("7891234600011", "1/3"), rareDept("", "2/3"), rareDept("7891234600035", "3/3")}));
+    ASSERT_TRUE(QFile::remove(t.path(QStringLiteral("qrlumo.jar"))));
+    loadByKeys(QStringLiteral("Corrugado"), QStringLiteral("7100013"));
+    if (HasFatalFailure())
+        return;
+    printByAltI();
+    if (HasFatalFailure())
+        return;
+    // The second message follows the first one's answer.
+    EXPECT_TRUE(waitFor([&] { return told().size() >= 2 && isActive(window.get()); }, kSlow));
+    EXPECT_EQ(told(),
+              (QStringList{QStringLiteral("Erro ao Gerar o QRcode"),
+                           kHead + QStringLiteral("\nvolume 1/3, código \"7891234600011\": o QRcode deste volume não "
+                                                  "foi gerado\nvolume 2/3: a linha deste volume não tem código de pack, "
+                                                  "e sem ele não há QRcode\nvolume 3/3, código \"7891234600035\": o "
+                                                  "QRcode deste volume não foi gerado")}));
+    EXPECT_TRUE(printers.writtenFiles().isEmpty());
+}
+
 // Texts as long as an order line can carry them: a department of 43 characters, a destination of
 // 47, a colour of 39 and a pack code of 30 print whole within their boxes, smaller or on two
 // lines; a department of 110 fills two lines at the smallest legible size, is cut short with
@@ -740,6 +803,8 @@ TEST_F(PrintedOrders, LongTextsPrintWholeInsideTheirBoxesOrAreCutAndTold)
     printByAltI();
     if (HasFatalFailure())
         return;
+    // The message follows the document.
+    EXPECT_TRUE(waitFor([&] { return !told().isEmpty() && isActive(window.get()); }, kSlow));
     EXPECT_EQ(told(), QStringList{QStringLiteral("Textos que não couberam na etiqueta e saíram encurtados:\n"
                                                  "volume 2/2: Departamento")});
     ASSERT_EQ(printers.writtenFiles().size(), 1);
