@@ -203,10 +203,16 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
         {"a page whose QR encodes another code", threeVolumes,
          [](auto& r) { repaint(r, 1, "7891234600028.jpg", "7891234600099.jpg"); },
          {"carton: QR differs from the pack code"}},
-        {"a page whose QR is that of its code in other letter case", [] {
-             return carton({line("1/2", "lote7a", "MASCULINO"), line("2/2", "lote7b", "MASCULINO")});
+        {"a page whose QR is that of another item's code in other letter case", [] {
+             return carton({line("1/1", "lote7a", "MASCULINO"), line("1/1", "LOTE7A", "MASCULINO", "4601112", "SAPATO")});
          },
-         [](auto& r) { repaint(r, 0, "lote7a.jpg", "LOTE7A.jpg"); }, {"carton: QR differs from the pack code"}},
+         [](auto& r) {
+             ASSERT_EQ(r.entries.size(), 2);
+             for (Op& op : pagesOf(r.entries[1]).at(0).ops)
+                 if (op.file.endsWith(QStringLiteral("LOTE7A.jpg")))
+                     op.file = op.file.chopped(10) + QStringLiteral("lote7a.jpg");
+         },
+         {"carton: page carries another line's QR"}},
         {"two pages with each other's QR", threeVolumes,
          [](auto& r) { std::swap(drawn(r, 0, "7891234600011.jpg").file, drawn(r, 1, "7891234600028.jpg").file); },
          {"carton: page carries another line's QR"}},
