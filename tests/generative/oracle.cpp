@@ -352,8 +352,9 @@ Demand corrugado(const QStringList& f, bool departamento)
 }
 
 // The carton items of the model and, line by line, what printing each over its whole range does:
-// the range runs from the lowest volume from 1 to the count the item's first readable line gives
-// ("0/3" holds none) to that count, and without such a volume there is none; each volume of it prints the page of its first
+// the range runs from the lowest volume to the count of the item's first line that gives a
+// volume (from 1 to its count: "0/3", "4/3", "1/0" give none, wherever they stand), and without
+// such a line there is none; each volume of it prints the page of its first
 // line when that line's pack code can name a QR image; every other line, and every volume without
 // a line, is named, whether anything printed or not. A refusal of the whole run tells of the first
 // line of each volume of the range, or, when no line gives a volume, of the first line, whose
@@ -380,7 +381,7 @@ void cartons(Model& m)
             }
         int count = -1;
         for (const Demand* d : lines)
-            if (d->volume >= 0 && count < 0)
+            if (d->volume >= 1 && d->volume <= d->volumes && count < 0)
                 count = d->volumes;
         c.first = count + 1;
         for (const Demand* d : lines)

@@ -213,6 +213,19 @@ TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
     EXPECT_TRUE(refused.demands[0].refused);
     EXPECT_FALSE(refused.demands[1].refused);  // a volume past the total is named on its own
     EXPECT_EQ(refused.demands[1].can, Can::Cannot);
+
+    // A first line that gives no volume tells nothing of the count, whatever it reads.
+    for (const char* stray : {"4/3", "0/0", "1/0", "3/2"}) {
+        SCOPED_TRACE(stray);
+        const oracle::Model m = oracle::model(
+            Tipo::Corrugado, {QStringLiteral("ORVENNA"), kDeptHeader, line(stray, "7891234600011", "MASCULINO", "33"),
+                              line("1/2", "7891234600028", "MASCULINO", "33"), line("2/2", "7891234600035", "MASCULINO", "33")});
+        ASSERT_EQ(m.cartons.size(), 1);
+        EXPECT_EQ(std::tuple(m.cartons[0].hasRange, m.cartons[0].first, m.cartons[0].last, m.cartons[0].refused),
+                  std::tuple(true, 1, 2, false));
+        EXPECT_EQ(std::tuple(m.demands[0].can, m.demands[1].can, m.demands[2].can),
+                  std::tuple(Can::Cannot, Can::Sure, Can::Sure));
+    }
 }
 
 // The rare carton lines: volume 0 and below fit no volume, a volume's second line is named
@@ -264,8 +277,8 @@ TEST(Oracle, RareCartonLinesAreNamedAndPagesTakeTheWindowsBlanks)
     EXPECT_EQ(std::pair(refused.demands[0].can, refused.demands[0].refused), std::pair(Can::Cannot, true));
     EXPECT_EQ(std::pair(refused.demands[1].can, refused.demands[1].refused), std::pair(Can::Cannot, false));
 
-    // No line gives a volume of the count: no range; the refusal tells of the first line alone.
-    for (const QStringList& volumes : {QStringList{"7", "A/2", ""}, QStringList{"0/3", "4/3", "1/2"}}) {
+    // No line gives a volume: no range; the refusal tells of the first line alone.
+    for (const QStringList& volumes : {QStringList{"7", "A/2", ""}, QStringList{"0/3", "4/3", "1/0"}}) {
         SCOPED_TRACE(volumes.join(u',').toStdString());
         QStringList file{QStringLiteral("MERVALK"), kDeptHeader};
         for (const QString& v : volumes)
@@ -351,7 +364,11 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "carton line of volume 0", "carton line of volume -1", "department too long for its box",
                               "carton value with a blank after it", "volume of a blank code, then of a good one",
                               "refused range of several unprinted lines",
-                              "refused range with a volume's second line", "carton item whose lines give no volume"})
+                              "refused range with a volume's second line", "carton item whose lines give no volume",
+                              "department of 40 characters or more", "destination of 30 characters or more",
+                              "pack code of 25 characters or more", "pack codes differing only in letter case",
+                              "stray first line before a carton's volumes", "master code of 20 characters or more",
+                              "colour of 25 characters or more"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
     // Every printable character but ";", which separates the fields.
     QString missing;

@@ -430,8 +430,29 @@ QString volumeText(Rng& r, int v, int volumes, int zeros)
     return a + u'/' + b;
 }
 
+// A text of words from a list, at least `length` characters long: a department, a destination
+// longer than its box holds at any size the label keeps legible.
+QString longText(Rng& r, const QList<QString>& from, int length)
+{
+    QString out = r.pick(from);
+    while (out.size() < length)
+        out += u' ' + r.pick(from);
+    return out;
+}
+
+// The rarer carton shapes come from a stream of their own, so an order that reaches none of them
+// is the same as before they were made.
+struct RareCartons {
+    bool caseTwins = false;     // the second carton's codes are the first's in upper case
+    QMap<int, QString> firstCodes;
+    QMap<int, QStringList> strays;  // carton: lines that give no volume, put before its first line
+    QMap<int, QStringList> linesOf; // carton: its lines, to find its first after the shuffle
+};
+
 void corrugado(Rng& r, OrderFile& o)
 {
+    Rng rare(o.seed ^ 0x2545F4914F6CDD1Dull);
+    RareCartons extra;
     const bool departamento = r.chance(500);
     const QString header = departamento
                                ? QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
@@ -452,7 +473,7 @@ void corrugado(Rng& r, OrderFile& o)
         QString description = words(r, kDescriptionWords, r.between(1, 4));
         if (r.chance(15))
             description.clear();
-        const CartonTexts carton = cartonTexts(r);
+        CartonTexts carton = cartonTexts(r);
         // Now and then the volume lines of one carton disagree in what their pages print.
         const bool varied = r.chance(250);
         const int volumes = r.pick(QList<int>{1, 2, 3, 3, 4, 5, 12});
@@ -471,6 +492,21 @@ void corrugado(Rng& r, OrderFile& o)
         // none of whose lines gives a volume.
         const bool hopeless = r.chance(40);
         const bool noVolume = r.chance(25);
+        const qsizetype start = data.size();
+        // Codes with letters, so that the next carton can give the same in the other case: two
+        // cartons whose QR images differ only in their names' letter case.
+        if (c == 0 && cartons > 1 && rare.chance(120))
+            extra.caseTwins = true;
+        const QString lettersOf = QStringLiteral("lote%1").arg(rare.below(1000));
+        // A destination longer than its row holds, departments longer than their box.
+        const bool longDestination = rare.chance(60);
+        if (longDestination)
+            carton.destination = longText(rare, kDestinations, rare.chance(300) ? rare.between(200, 260) : rare.between(30, 70));
+        const bool longDepartments = rare.chance(120);
+        // A master code and a colour longer than their boxes.
+        const QString longMaster = rare.chance(30) ? master + QStringLiteral("-") + rare.digits(rare.between(12, 40)) : QString();
+        const QString longColour = rare.chance(30) ? longText(rare, kColours, rare.between(25, 60)) : QString();
+        const QString itemColour = longColour.isEmpty() ? colour : longColour;
         for (int v = 1; v <= volumes; ++v) {
             if (v == hole || (volumes > 2 && r.chance(30)))
                 continue;
@@ -486,15 +522,27 @@ void corrugado(Rng& r, OrderFile& o)
                 code = u' ' + code + u' ';
             else if (kind < 130)
                 code = oddPackCode(r, code);
+            if (extra.caseTwins && c == 0 && !code.isEmpty())
+                extra.firstCodes[v] = code = lettersOf + QChar(u'a' + (v - 1) % 26) + QString::number(v);
+            else if (extra.caseTwins && c == 1 && extra.firstCodes.contains(v))
+                code = extra.firstCodes.value(v).toUpper();
+            // A pack code longer than the row under the QR holds at its size, still short
+            // enough to name its image.
+            if (rare.chance(40) && !code.isEmpty())
+                code = oracle::trimBlanks(code) + QStringLiteral("-LOTE-%1").arg(rare.digits(rare.between(14, 60)));
             QString volume = volumeText(r, v, volumes, zeros);
             if (noVolume)
                 volume = r.pick(QList<QString>{QString::number(v), QStringLiteral("A/%1").arg(volumes), QString(),
                                                QStringLiteral("   ")});
-            QString lineColour = colour;
+            QString lineColour = itemColour;
             if (r.chance(80))
                 lineColour += u' ';
             CartonTexts texts = varied ? cartonTexts(r) : carton;
             texts.department = r.pick(kDepartments);
+            if (longDepartments && rare.chance(700))
+                texts.department = longText(rare, kDepartments, rare.chance(300) ? rare.between(100, 160) : rare.between(40, 70));
+            if (longDestination)
+                texts.destination = carton.destination;
             // A value with a blank after it, as exports leave them.
             if (r.chance(60)) {
                 QString* const values[] = {&texts.supplier, &texts.destination, &texts.department, &texts.campaign,
@@ -503,7 +551,7 @@ void corrugado(Rng& r, OrderFile& o)
                 *values[r.below(9)] += r.chance(700) ? QStringLiteral(" ") : QStringLiteral("  ");
             }
             // Where the pack code keys the item, its lines may give each its own master code.
-            QString lineMaster = master;
+            QString lineMaster = longMaster.isEmpty() ? master : longMaster;
             if (codeIsKey && r.chance(250))
                 lineMaster = r.chance(500) ? r.digits(7) : master.left(6) + QString::number((master.right(1).toInt() + 1) % 10);
             const QString qte = pad(r, QStringLiteral("24"), 20);
@@ -516,18 +564,28 @@ void corrugado(Rng& r, OrderFile& o)
                                                blankFirst ? QString() : code, volume, texts);
             data << line;
             if (blankFirst)
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour, description,
                                       shared ? sharedCode : eans.good13(), volume, texts);
             // The volume again with another code; often where nothing can print, so that a refusal
             // leaves second lines to be named.
             if (r.chance(hopeless ? 400 : 40))
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour, description,
                                       eans.good13(), volume, texts);
             if (r.chance(20))
                 data << line;
+            // Before the carton's first line, now and then, a line that gives no volume at all:
+            // past its own count, or of a count of none.
+            if (v == 1 && !codeIsKey && rare.chance(60))
+                extra.strays[c] << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour,
+                                                 description, eans.good13(),
+                                                 rare.pick(QList<QString>{QStringLiteral("%1/%2").arg(volumes + 1).arg(volumes),
+                                                                          QStringLiteral("%1/%2").arg(volumes + 2).arg(volumes + 1),
+                                                                          QStringLiteral("0/0"), QStringLiteral("1/0")}),
+                                                 texts);
+
             // A line of volume 0, or of a volume below it, which fits no volume of the carton.
             if (r.chance(25))
-                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, colour, description,
+                data << corrugadoLine(fields, departamento, QStringLiteral("24"), lineMaster, itemColour, description,
                                       eans.good13(),
                                       r.pick(QList<QString>{QStringLiteral("0/%1").arg(volumes),
                                                             QStringLiteral("00/%1").arg(volumes),
@@ -535,6 +593,7 @@ void corrugado(Rng& r, OrderFile& o)
                                                             QStringLiteral(" 0 / %1").arg(volumes)}),
                                       texts);
         }
+        extra.linesOf[c] = data.mid(start);
     }
     // Lines in the order of their departments, or any order, or carton by carton with the volumes
     // shuffled.
@@ -548,6 +607,13 @@ void corrugado(Rng& r, OrderFile& o)
             });
     } else if (r.chance(500) && data.size() > 1) {
         data.swapItemsAt(0, 1);
+    }
+    for (auto it = extra.strays.cbegin(); it != extra.strays.cend(); ++it) {
+        qsizetype first = data.size();
+        for (const QString& line : extra.linesOf.value(it.key()))
+            first = std::min(first, data.indexOf(line));
+        for (const QString& stray : it.value())
+            data.insert(first, stray);
     }
     o.lines << data;
 }
@@ -658,6 +724,27 @@ QStringList shapesOf(const OrderFile& o)
                 seen << QStringLiteral("carton line of volume -1");
             if (d.page.department.size() > 15)
                 seen << QStringLiteral("department too long for its box");
+            if (d.page.department.size() >= 40)
+                seen << QStringLiteral("department of 40 characters or more");
+            if (d.master.size() >= 20)
+                seen << QStringLiteral("master code of 20 characters or more");
+            if (d.colour.size() >= 25)
+                seen << QStringLiteral("colour of 25 characters or more");
+            if (d.page.destination.size() >= 30)
+                seen << QStringLiteral("destination of 30 characters or more");
+            if (d.pack.size() >= 25 && oracle::usablePackCode(d.pack) && d.pack.size() < 200)
+                seen << QStringLiteral("pack code of 25 characters or more");
+            for (const oracle::Demand& other : m.demands)
+                if (other.pack != d.pack && other.pack.compare(d.pack, Qt::CaseInsensitive) == 0)
+                    seen << QStringLiteral("pack codes differing only in letter case");
+            // The item's first line in the file gives no volume, a later one does.
+            for (const oracle::Demand& first : m.demands)
+                if (first.item == d.item) {
+                    if (first.line < d.line && !(first.volume >= 1 && first.volume <= first.volumes) &&
+                        d.volume >= 1 && d.volume <= d.volumes)
+                        seen << QStringLiteral("stray first line before a carton's volumes");
+                    break;
+                }
         }
         for (const oracle::Demand& other : m.demands) {
             if (other.item != d.item || other.line == d.line)

@@ -6,7 +6,9 @@
 // limits, empty fields and Windows-1252 letters in codes, names and folders; cartons with the rare
 // lines: pack codes holding any printable character, volume 0 and below, volumes whose first line
 // has no code, items where nothing can print or no line gives a volume, long departments, values
-// with blanks after them, and master codes differing within a carton keyed by its pre-pack code.
+// with blanks after them, and master codes differing within a carton keyed by its pre-pack code;
+// texts longer than their room on the label, pack codes differing only in letter case, and a
+// line that gives no volume before a carton's first line.
 
 #include "tests/generative/oracle.h"
 

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <map>
@@ -46,52 +47,132 @@ QString familyName(Tipo t)
     return {};
 }
 
-// The rows of the carton label, by how far below the "Pedido:" caption they print (mm).
+// The rows of the carton label: where each text stands (mm from the label's origin, x its centre
+// or its left edge) and its size. A text too long for its room prints smaller in the same place,
+// or on two lines within the height of the row's one line, so a row's lines lie from its y down
+// to that height.
 struct CartonRow {
     const char* name;
-    double below;
+    double x;
+    bool centred;
+    double y, size;
 };
 constexpr CartonRow kCartonRows[] = {
-    {"destination", -14.6}, {"campaign", 1.9},   {"order number", 6.2}, {"campaign", 8.4},
-    {"campaign", 11.9},     {"week", 15.1},      {"department", 21.4},  {"start", 22.4},
-    {"supplier", 33.9},     {"caption", 46},     {"master", 51.7},      {"colour", 52.2},
-    {"caption", 61.4},      {"description", 68.2}, {"grade 1", 78.4},   {"grade 2", 87.4},
-    {"total", 93.7},        {"total", 97.8},     {"caption", 103.4},    {"volume and code", 113.4},
+    {"destination", 48, true, 2, 34},     {"order number", 21.2, true, 22.8, 20}, {"week", 21.5, true, 31.7, 12},
+    {"department", 21.2, true, 38, 18},   {"campaign", 70, true, 18.5, 24},       {"campaign", 70.5, true, 25, 24},
+    {"campaign", 70, true, 28.5, 24},     {"start", 70, true, 39, 16},            {"supplier", 47.7, true, 50.5, 18},
+    {"caption", 21.5, true, 62.6, 16},    {"master", 20.5, true, 68.3, 22},       {"caption", 70, true, 62.6, 16},
+    {"colour", 70, true, 68.8, 18},       {"caption", 48, true, 78, 16},          {"description", 47.5, true, 84.8, 17},
+    {"grade 1", 21.7, true, 95, 17.5},    {"grade 2", 21.7, true, 104, 17.5},     {"caption", 5, false, 120, 12},
+    {"total", 17, false, 110.3, 44},      {"total", 17, false, 114.4, 44},        {"volume", 21, true, 130, 16},
+    {"code", 70, true, 130, 12},
 };
+// The "Pedido:" caption, centred, gives the label's origin on the page.
+constexpr double kCaptionX = 20.5, kCaptionY = 16.6;
+// A row's lines stand within the height of its one line at its size: the recording printer's
+// line is 0.4 mm a point.
+constexpr double kLineMmPerPoint = 0.4;
 
-// Reads a carton page's texts into its rows; a text at no row's height goes under "elsewhere".
+// Reads a carton page's texts into its rows, each row's lines in drawing order, blanks and all;
+// a text in no row's place goes under "elsewhere".
 void readCartonRows(Printed& l)
 {
     const Op* caption = nullptr;
     for (const Op& op : l.texts)
         if (op.text == QStringLiteral("Pedido:"))
             caption = &op;
+    const double originX = caption ? caption->x + caption->width / 2 - kCaptionX : 0;
+    const double originY = caption ? caption->y - kCaptionY : 0;
+    std::map<int, int> instance;  // kCartonRows index: its place in rows[name]
     for (const Op& op : l.texts) {
-        if (&op == caption)
+        if (oracle::trimBlanks(op.text).isEmpty())
             continue;
-        const QString text = oracle::trimBlanks(op.text);
-        if (text.isEmpty())
-            continue;
-        // The rows keep each text as drawn, blanks and all; the volume and code are read trimmed.
-        QString row = QStringLiteral("elsewhere");
-        for (const CartonRow& r : kCartonRows)
-            if (caption && std::abs(op.y - caption->y - r.below) < 0.2)
-                row = QString::fromLatin1(r.name);
-        if (row == QStringLiteral("volume and code")) {
-            if (text.startsWith(QStringLiteral("Volume: ")))
-                l.volume = oracle::trimBlanks(text.mid(8));
-            else
-                l.code = text;
+        const QRectF mm(op.x, op.y, op.width, op.height);
+        if (&op == caption) {
+            l.placed << Printed::Placed{QStringLiteral("caption"), op.text, mm};
             continue;
         }
-        if (row != QStringLiteral("caption")) {
-            l.rows[row] << op.text;
-            l.places[row] << QRectF(op.x, op.y, op.width, op.height);
+        int at = -1;
+        for (int i = 0; caption && at < 0 && i < int(std::size(kCartonRows)); ++i) {
+            const CartonRow& r = kCartonRows[i];
+            const double x = (r.centred ? op.x + op.width / 2 : op.x) - originX, y = op.y - originY;
+            // Captions always fit: they stand on their row's own y.
+            const double below = std::strcmp(r.name, "caption") == 0 ? 0.4 : r.size * kLineMmPerPoint - 0.2;
+            if (std::abs(x - r.x) < 0.25 && y > r.y - 0.2 && y < r.y + below)
+                at = i;
         }
+        const QString row = at < 0 ? QStringLiteral("elsewhere") : QString::fromLatin1(kCartonRows[at].name);
+        l.placed << Printed::Placed{row, op.text, mm};
+        if (row == QStringLiteral("caption"))
+            continue;
+        if (row == QStringLiteral("code")) {
+            l.codeLines << op.text;
+            continue;
+        }
+        if (row == QStringLiteral("volume")) {
+            l.volumeLines << op.text;
+            continue;
+        }
+        QList<QStringList>& texts = l.rows[row];
+        if (at < 0 || !instance.count(at)) {
+            instance[at] = int(texts.size());
+            texts << QStringList();
+        }
+        texts[instance[at]] << op.text;
     }
+    // "Volume: 1/3", on two lines split at a blank; the code as the line holds it.
+    const QString volume = l.volumeLines.join(u' ');
+    l.volume = volume.startsWith(QStringLiteral("Volume: ")) ? volume.mid(8) : QStringLiteral("");
+    l.code = l.codeLines.join(QString());
 }
 
-bool compatible(const Entry& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
+// How a text's lines as drawn read against the value it stands for: whole (on one line, or on two
+// split at a blank, which goes, or in the middle of a word), cut short (the lines hold its start,
+// split the same ways, the last ending in "…"; a text cut where it ended reads so too, as the
+// label still holds it whole), or something else.
+enum class Reading { Whole, Cut, Other };
+
+Reading readingOf(const QStringList& lines, const QString& want)
+{
+    if (lines.isEmpty())
+        return want.isEmpty() ? Reading::Whole : Reading::Other;
+    if (lines.size() == 1 && lines[0] == want)
+        return Reading::Whole;
+    if (lines.size() == 2 && (lines[0] + u' ' + lines[1] == want || lines[0] + lines[1] == want))
+        return Reading::Whole;
+    const QChar ellipsis(0x2026);
+    if (lines.size() <= 2 && lines.last().endsWith(ellipsis)) {
+        const QString last = lines.last().chopped(1);
+        if (lines.size() == 1 ? want.startsWith(last)
+                              : want.startsWith(lines[0] + u' ' + last) || want.startsWith(lines[0] + last))
+            return Reading::Cut;
+    }
+    return Reading::Other;
+}
+
+// The field names the run tells a text cut short by, as the window captions them.
+QString fieldName(const QString& row)
+{
+    static const std::map<QString, QString> names{
+        {"destination", "Destino"},   {"order number", "Pedido"},  {"week", "Semana"},
+        {"department", "Departamento"}, {"campaign", "Promoção"},  {"start", "Início da Promoção"},
+        {"supplier", "Fornecedor"},   {"master", "Cod.Master"},    {"colour", "Cor"},
+        {"description", "Descrição"}, {"grade 1", "Grade"},        {"grade 2", "Grade"},
+        {"total", "Total/Grade"},     {"volume", "Volume"},        {"code", "código de pack"}};
+    const auto it = names.find(row);
+    return it == names.end() ? row : it->second;
+}
+
+constexpr QStringView kCutShort = u"Textos que não couberam na etiqueta e saíram encurtados:";
+
+// An entry as the judge reads it: its three parts, blanks around dropped, and its labels, read
+// from the pages of its print runs.
+struct Read : Entry {
+    QStringList parts;
+    QVector<Printed> labels;
+};
+
+bool compatible(const Read& e, const Demand& d) { return e.text == d.key || e.parts == d.item; }
 
 QString describe(const Demand& d, Tipo t)
 {
@@ -107,7 +188,7 @@ QString describe(const Demand& d, Tipo t)
 }
 
 // The labels of the pages of one run.
-QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry,
+QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo tipo, int entry, int run,
                           QVector<Finding>& failures, QVector<QVector<Symbol>>& symbols)
 {
     QVector<Printed> out;
@@ -127,7 +208,8 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
         if (tipo == Tipo::Corrugado) {
             Printed l;
             l.entry = entry;
-            l.where = QStringLiteral("page %1").arg(p + 1);
+            l.run = run;
+            l.where = QStringLiteral("run %1 page %2").arg(run + 1).arg(p + 1);
             for (const Op& op : ops) {
                 if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
                     QString name = FileSystem::nameText(op.file.section(u'/', -1));
@@ -141,10 +223,6 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                     l.rules << QRectF(op.x, op.y, op.width, op.height);
             }
             readCartonRows(l);
-            if (l.code.isNull())
-                l.code = QStringLiteral("");
-            if (l.volume.isNull())
-                l.volume = QStringLiteral("");
             out << l;
             continue;
         }
@@ -159,7 +237,7 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                 else if (op.kind == RecordingPrinter::Kind::Picture && !op.barcode.isEmpty())
                     symbols << &op;
             }
-            const QString where = QStringLiteral("page %1 %2").arg(p + 1).arg(column ? "right" : "left");
+            const QString where = QStringLiteral("run %1 page %2 %3").arg(run + 1).arg(p + 1).arg(column ? "right" : "left");
             if (symbols.isEmpty()) {
                 bool any = false;
                 for (const Op& t : texts)
@@ -179,6 +257,7 @@ QVector<Printed> labelsOf(const std::vector<RecordingPrinter::Page>& pages, Tipo
                                     where + QStringLiteral(": %1 symbols in one place").arg(symbols.size())};
             Printed l;
             l.entry = entry;
+            l.run = run;
             l.where = where;
             l.barcode = symbols.front()->barcode;
             l.texts = texts;
@@ -356,6 +435,8 @@ QVector<Naming> namingsOf(const QStringList& messages, int entry)
 {
     QVector<Naming> out;
     for (const QString& m : messages) {
+        if (m.startsWith(kCutShort))  // which texts printed cut short: no line left out
+            continue;
         if (!m.startsWith(kLeftOut)) {
             out << Naming{m, entry, false};
             continue;
@@ -405,8 +486,6 @@ QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const Orde
         Entry e;
         e.index = i;
         e.text = list.items[i];
-        for (const QString& part : e.text.split(u'|'))
-            e.parts << oracle::trimBlanks(part);
         list.setListIndex(i);
         carton ? cmb_referencia1_LostFocus(p) : cmb_referencia_LostFocus(p);
         e.itemMessages = messages.texts();
@@ -453,7 +532,6 @@ QVector<Entry> printEveryItem(Program& p, ScriptedMessages& messages, const Orde
 Recorded record(const OrderFile& order)
 {
     Recorded out;
-    const Tipo tipo = order.tipo;
 
     PrintDesk d;
     // The generator's 200 ms settling pause, times thousands of cartons, is all the run would wait.
@@ -472,27 +550,28 @@ Recorded record(const OrderFile& order)
             [&](Entry& e) {
                 const size_t before = d.chosen.documents().size();
                 d.run();
-                std::vector<RecordingPrinter::Page> pages;
+                PrintRun run;
                 for (size_t k = before; k < d.chosen.documents().size(); ++k)
-                    pages.insert(pages.end(), d.chosen.documents()[k].pages.begin(), d.chosen.documents()[k].pages.end());
+                    run.pages.insert(run.pages.end(), d.chosen.documents()[k].pages.begin(),
+                                     d.chosen.documents()[k].pages.end());
                 if (d.chosen.openDocument()) {
-                    out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
-                                            QStringLiteral("entry \"%1\"").arg(e.text)};
+                    run.leftOpen = true;
                     const auto& open = d.chosen.openDocument()->pages;
-                    pages.insert(pages.end(), open.begin(), open.end());
+                    run.pages.insert(run.pages.end(), open.begin(), open.end());
                 }
-                const QVector<Printed> labels = labelsOf(pages, tipo, e.index, out.failures, out.pages);
-                e.labels += labels;
-                return int(labels.size());
+                run.departmentBox = d.p.form.txtdepartamento.text;
+                const int printed = int(std::count_if(run.pages.begin(), run.pages.end(),
+                                                      [](const RecordingPrinter::Page& p) { return !p.ops.empty(); }));
+                e.runs << std::move(run);
+                return printed;
             },
             out.loadMessages);
     } catch (const std::exception& ex) {
-        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QString::fromUtf8(ex.what())};
+        out.exceptions << QString::fromUtf8(ex.what());
     } catch (...) {
-        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), QStringLiteral("unknown")};
+        out.exceptions << QStringLiteral("unknown");
     }
-    if (!d.standard.documents().empty())
-        out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"), {}};
+    out.defaultPrinterDocuments = int(d.standard.documents().size());
     return out;
 }
 
@@ -502,14 +581,44 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     const oracle::Model model = oracle::model(order.tipo, order.lines);
     const Tipo tipo = order.tipo;
     const bool carton = tipo == Tipo::Corrugado;
-    out.failures = recorded.failures;
-    out.pages = recorded.pages;
     const QStringList& loadMessages = recorded.loadMessages;
-    const QVector<Entry>& entries = recorded.entries;
+    for (const QString& ex : recorded.exceptions)
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": exception"), ex};
+    if (recorded.defaultPrinterDocuments > 0)
+        out.failures << Finding{familyName(tipo) + QStringLiteral(": labels printed on the default printer"),
+                                QStringLiteral("%1 documents").arg(recorded.defaultPrinterDocuments)};
+    // Each entry's labels, read from the pages of its runs as they came.
+    QVector<Read> entries;
+    for (const Entry& recordedEntry : recorded.entries) {
+        Read e;
+        e.index = recordedEntry.index;
+        e.text = recordedEntry.text;
+        e.itemMessages = recordedEntry.itemMessages;
+        e.runMessages = recordedEntry.runMessages;
+        e.volumes = recordedEntry.volumes;
+        e.refusedRange = recordedEntry.refusedRange;
+        for (const QString& part : e.text.split(u'|'))
+            e.parts << oracle::trimBlanks(part);
+        for (int r = 0; r < recordedEntry.runs.size(); ++r) {
+            const PrintRun& run = recordedEntry.runs[r];
+            if (run.leftOpen)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": print run left its document open"),
+                                        QStringLiteral("entry \"%1\" run %2").arg(e.text).arg(r + 1)};
+            // Cartons of an order without the department column print as accessories, and the
+            // window's "Departamento" is left empty after a run that printed them.
+            const bool printed = std::any_of(run.pages.begin(), run.pages.end(),
+                                             [](const RecordingPrinter::Page& p) { return !p.ops.empty(); });
+            if (carton && !model.departamento && printed && !run.departmentBox.isEmpty())
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": department box not emptied by a run without the department column"),
+                                        QStringLiteral("entry \"%1\" run %2 left \"%3\"").arg(e.text).arg(r + 1).arg(run.departmentBox)};
+            e.labels += labelsOf(run.pages, tipo, e.index, r, out.failures, out.pages);
+        }
+        entries << e;
+    }
 
     // The item an entry shows: that of the lines whose key it is, read whole, as a code holding
     // "|" would shift its parts.
-    auto itemOf = [&](const Entry& e) {
+    auto itemOf = [&](const Read& e) {
         for (const Demand& dm : model.demands)
             if (dm.key == e.text)
                 return dm.item;
@@ -521,6 +630,18 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     QVector<Naming> namings = namingsOf(loadMessages, -1);
     for (int i = 0; i < entries.size(); ++i)
         namings += namingsOf(entries[i].itemMessages + entries[i].refusedRange + entries[i].runMessages, i);
+    // Each carton line a list names, it names in a whole sentence: a reason, not one cut short.
+    if (carton)
+        for (const Naming& n : namings) {
+            static const QRegularExpression name(QStringLiteral("^volume .*?(?:, código \".*\")?: "));
+            static const QRegularExpression dangling(QStringLiteral("(\\s|\\b(tem|de|do|da|e|o|a|com|que|um|uma))$"));
+            const auto m = name.match(n.text);
+            if (!n.single || !m.hasMatch())
+                continue;
+            const QString reason = n.text.mid(m.capturedLength());
+            if (reason.isEmpty() || dangling.match(reason).hasMatch())
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": line named in a broken sentence"), n.text};
+        }
     auto ofItsItem = [&](const Naming& n, const Demand& dm) {
         return n.entry < 0 ? !entries.isEmpty() && compatible(entries[0], dm) : compatible(entries[n.entry], dm);
     };
@@ -549,7 +670,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // A carton volume of the range that no line holds is named on its own; a range with a volume
     // that can print is not refused, even when the volumes then print one at a time.
     for (const oracle::Carton& c : model.cartons) {
-        for (const Entry& e : entries)
+        for (const Read& e : entries)
             if (itemOf(e) == c.item && !e.refusedRange.isEmpty() && !c.refused)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": range refused though a volume of it can print"),
                                         QStringLiteral("entry \"%1\" volumes %2 to %3: %4")
@@ -582,7 +703,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     for (const oracle::Carton& c : model.cartons) {
         if (!c.refused || !c.hasRange)
             continue;
-        for (const Entry& e : entries) {
+        for (const Read& e : entries) {
             if (itemOf(e) != c.item)
                 continue;
             for (const QString& m : e.refusedRange + e.runMessages) {
@@ -635,8 +756,23 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         pools[signature(model.demands[k])] << k;
     std::map<QString, qint64> printedIn;
 
+    // Whether a carton page carries the volume text and code of a line of another item.
+    auto wholeElsewhere = [&](const Read& e, const Printed& l) {
+        for (const Demand& dm : model.demands)
+            if (!compatible(e, dm) && dm.volumeText == l.volume && readingOf(l.codeLines, dm.pack) != Reading::Other)
+                return true;
+        return false;
+    };
+
     // Each printed label: whose is it, and does it carry that line's codes and texts?
-    for (const Entry& e : entries) {
+    for (const Read& e : entries) {
+        int lastRun = -1, lastVolume = 0;
+        // "volume 1/2: Destino": 1 told after the run, 2 printed cut short.
+        std::map<QString, int> cutTold;
+        for (const QString& m : e.runMessages)
+            if (m.startsWith(kCutShort))
+                for (const QString& told : m.split(u'\n').mid(1))
+                    cutTold[told] |= 1;
         for (const Printed& l : e.labels) {
             ++out.printed;
             const QString where = QStringLiteral("entry \"%1\", %2").arg(e.text, l.where);
@@ -647,9 +783,15 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                     continue;
                 int score = 0;
                 if (carton) {
-                    if (dm.volumeText != l.volume || dm.pack != l.code)
+                    // Its volume text and code, or, when no line of the item gives both, the line
+                    // whose code it prints, or else whose volume: that line's page printed wrong.
+                    const bool sameCode = readingOf(l.codeLines, dm.pack) != Reading::Other;
+                    const bool sameVolume = dm.volumeText == l.volume;
+                    if (!sameCode && !sameVolume)
                         continue;
-                    score = 1;
+                    if (!(sameCode && sameVolume) && wholeElsewhere(e, l))
+                        continue;
+                    score = sameCode && sameVolume ? 32 : sameCode ? 16 : 8;
                 } else {
                     if (dm.ean.isEmpty() || dm.ean != l.barcode)
                         continue;
@@ -671,26 +813,21 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 // Nobody asked for this label under this item: say whose codes it carries.
                 QString kind, detail;
                 for (const Demand& dm : model.demands) {
-                    const bool same = carton ? (dm.volumeText == l.volume && dm.pack == l.code) : (!dm.ean.isEmpty() && dm.ean == l.barcode);
+                    const bool same = carton ? (dm.volumeText == l.volume && readingOf(l.codeLines, dm.pack) != Reading::Other)
+                                             : (!dm.ean.isEmpty() && dm.ean == l.barcode);
                     if (same && kind.isEmpty()) {
                         kind = QStringLiteral("label printed under another item");
                         detail = QStringLiteral("%1 belongs to %2").arg(where, describe(dm, tipo));
                     }
                 }
-                if (kind.isEmpty()) {
+                if (kind.isEmpty() && !carton) {
                     for (const Demand& dm : model.demands) {
                         if (!compatible(e, dm))
                             continue;
-                        const bool sameSlot = carton ? dm.pack == l.code
-                                                     : (tipo == Tipo::Acessorio ||
-                                                        sizeTexts(l).contains(oracle::trimBlanks(dm.size)) ||
-                                                        sizeTexts(l).contains(dm.size));
-                        if (sameSlot) {
-                            kind = carton ? QStringLiteral("page prints another volume text than its line")
-                                          : QStringLiteral("label carries another line's EAN");
-                            detail = QStringLiteral("%1 printed %2 for %3")
-                                         .arg(where, carton ? QStringLiteral("\"Volume: %1\"").arg(l.volume) : l.barcode,
-                                              describe(dm, tipo));
+                        if (tipo == Tipo::Acessorio || sizeTexts(l).contains(oracle::trimBlanks(dm.size)) ||
+                            sizeTexts(l).contains(dm.size)) {
+                            kind = QStringLiteral("label carries another line's EAN");
+                            detail = QStringLiteral("%1 printed %2 for %3").arg(where, l.barcode, describe(dm, tipo));
                             break;
                         }
                     }
@@ -710,22 +847,69 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 out.failures << Finding{familyName(tipo) + QStringLiteral(": ") + kind, of + QStringLiteral(": ") + more};
             };
             if (carton) {
-                if (l.qr != l.code)
-                    fail(l.qr.isEmpty() ? QStringLiteral("page without its QR") : QStringLiteral("QR differs from the pack code"),
-                         QStringLiteral("QR \"%1\", code \"%2\"").arg(l.qr, l.code));
+                // The QR is made from the line's own code, matched exactly: the image of a code
+                // that differs from it in letter case alone is another line's.
+                if (l.qr != dm.pack) {
+                    bool another = false;
+                    for (const Demand& other : model.demands)
+                        another = another || (!l.qr.isEmpty() && other.pack == l.qr);
+                    fail(l.qr.isEmpty() ? QStringLiteral("page without its QR")
+                         : another      ? QStringLiteral("page carries another line's QR")
+                                        : QStringLiteral("QR differs from the pack code"),
+                         QStringLiteral("QR \"%1\", the line's code \"%2\"").arg(l.qr, dm.pack));
+                }
+                // A text too long for its room may print cut short, and the run then tells its
+                // volume and field.
+                // volume and field. A text that ends in "…" is not told as whole, whatever it reads.
+                auto cut = [&](const QString& row, const QStringList& lines, Reading reading) {
+                    const QString told = QStringLiteral("volume %1: %2").arg(dm.volumeText, fieldName(row));
+                    // Counted, so the figures show the run reached them.
+                    if (reading == Reading::Cut)
+                        out.notes << Finding{familyName(tipo) + QStringLiteral(": text cut short and told"), of + u' ' + row};
+                    else if (lines.size() == 2 && reading == Reading::Whole)
+                        out.notes << Finding{familyName(tipo) + QStringLiteral(": text on two lines"), of + u' ' + row};
+                    if (!lines.isEmpty() && lines.last().endsWith(QChar(0x2026)))
+                        cutTold[told] |= 2;
+                    if (reading == Reading::Cut && !(cutTold[told] & 1))
+                        fail(QStringLiteral("text cut short and not told"), QStringLiteral("%1 (no \"%2\")").arg(row, told));
+                };
+                const Reading code = readingOf(l.codeLines, dm.pack);
+                if (code == Reading::Other)
+                    fail(QStringLiteral("page prints another pack code than its line's"),
+                         QStringLiteral("\"%1\" where the line gives \"%2\"").arg(l.codeLines.join(QStringLiteral("\" / \"")), dm.pack));
+                cut(QStringLiteral("code"), l.codeLines, code);
+                if (l.volume != dm.volumeText)
+                    fail(QStringLiteral("page prints another volume text than its line's"),
+                         QStringLiteral("\"Volume: %1\" where the line gives \"%2\"").arg(l.volume, dm.volumeText));
+                // One run prints its volumes from the lowest up.
+                if (l.run == lastRun && dm.volume < lastVolume)
+                    fail(QStringLiteral("pages out of volume order"),
+                         QStringLiteral("volume %1 after volume %2").arg(dm.volume).arg(lastVolume));
+                lastRun = l.run;
+                lastVolume = dm.volume;
                 // Every text the page prints from its line, whole, in its own row: exactly, blanks
                 // and all, where the model knows them so, else with the blanks around dropped.
                 const Demand::Page& page = dm.page;
                 auto expect = [&](const char* row, const QStringList& want) {
                     const QString name = QString::fromLatin1(row);
-                    QStringList got = l.rows.count(name) ? l.rows.at(name) : QStringList();
-                    if (!page.exact.contains(name))
-                        for (QString& t : got)
-                            t = oracle::trimBlanks(t);
-                    if (got != want)
+                    QList<QStringList> got = l.rows.count(name) ? l.rows.at(name) : QList<QStringList>();
+                    QStringList shown;
+                    for (QStringList& lines : got) {
+                        if (!page.exact.contains(name))
+                            for (QString& t : lines)
+                                t = oracle::trimBlanks(t);
+                        shown << lines.join(QStringLiteral(" | "));
+                    }
+                    bool same = got.size() == want.size();
+                    for (qsizetype i = 0; i < got.size(); ++i) {
+                        const Reading r = i < want.size() ? readingOf(got[i], want[i]) : Reading::Other;
+                        same = same && r != Reading::Other;
+                        cut(name, got[i], r);
+                    }
+                    if (!same)
                         fail(QStringLiteral("page prints another %1 than its line's").arg(name),
                              QStringLiteral("\"%1\" where the line gives \"%2\"")
-                                 .arg(got.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
+                                 .arg(shown.join(QStringLiteral("\" / \"")), want.join(QStringLiteral("\" / \""))));
                 };
                 auto one = [](const QString& text) {
                     return oracle::trimBlanks(text).isEmpty() ? QStringList() : QStringList{text};
@@ -737,24 +921,49 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                 expect("start", one(page.start));
                 expect("supplier", one(page.supplier));
                 expect("description", one(oracle::trimBlanks(oracle::collapseBlanks(dm.description).left(26))));
-                // The department stays in its box: it crosses no upright rule of the frame at its
-                // height (the left edge, the column divider), so its whole text is on the page.
-                if (l.places.count(QStringLiteral("department")))
-                    for (const QRectF& t : l.places.at(QStringLiteral("department"))) {
-                        const double middle = t.center().y();
-                        for (const QRectF& r : l.rules)
-                            if (r.width() < 1 && r.top() <= middle && r.bottom() >= middle && t.left() < r.right() &&
-                                t.right() > r.left())
-                                fail(QStringLiteral("department runs out of its box"),
-                                     QStringLiteral("\"%1\" from %2 to %3 mm across a rule at %4 mm")
-                                         .arg(l.rows.at(QStringLiteral("department")).join(u' '))
-                                         .arg(t.left(), 0, 'f', 1)
-                                         .arg(t.right(), 0, 'f', 1)
-                                         .arg(r.left(), 0, 'f', 1));
+                // Every text stays in its own box, whole: inside the label's frame, across no
+                // upright rule of it at the text's height (the frame's edges, the column
+                // dividers), and over no other text.
+                double frameLeft = 1e9, frameRight = -1e9;
+                for (const QRectF& r : l.rules) {
+                    frameLeft = std::min(frameLeft, r.left());
+                    frameRight = std::max(frameRight, r.right());
+                }
+                for (const Printed::Placed& t : l.placed) {
+                    const double middle = t.mm.center().y();
+                    QString across;
+                    if (!l.rules.isEmpty() && (t.mm.left() < frameLeft || t.mm.right() > frameRight))
+                        across = QStringLiteral("past the label's edge (%1 to %2 mm)").arg(frameLeft, 0, 'f', 1).arg(frameRight, 0, 'f', 1);
+                    for (const QRectF& r : l.rules)
+                        if (across.isEmpty() && r.width() < 1 && r.top() <= middle && r.bottom() >= middle &&
+                            t.mm.left() < r.right() && t.mm.right() > r.left())
+                            across = QStringLiteral("across a rule at %1 mm").arg(r.left(), 0, 'f', 1);
+                    if (!across.isEmpty())
+                        fail(QStringLiteral("%1 runs out of its box").arg(t.row),
+                             QStringLiteral("\"%1\" from %2 to %3 mm, %4")
+                                 .arg(t.text)
+                                 .arg(t.mm.left(), 0, 'f', 1)
+                                 .arg(t.mm.right(), 0, 'f', 1)
+                                 .arg(across));
+                }
+                // Two texts overlap when they share more than half a millimetre across and
+                // more than half the shorter one's height.
+                for (int i = 0; i < l.placed.size(); ++i)
+                    for (int j = i + 1; j < l.placed.size(); ++j) {
+                        const QRectF a = l.placed[i].mm, b = l.placed[j].mm;
+                        const double across = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+                        const double down = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                        if (across > 0.5 && down > std::min(a.height(), b.height()) / 2)
+                            fail(QStringLiteral("texts print over each other"),
+                                 QStringLiteral("%1 \"%2\" and %3 \"%4\"")
+                                     .arg(l.placed[i].row, l.placed[i].text, l.placed[j].row, l.placed[j].text));
                     }
-                if (l.rows.count(QStringLiteral("elsewhere")))
-                    fail(QStringLiteral("page prints a text at no row of the label"),
-                         l.rows.at(QStringLiteral("elsewhere")).join(QStringLiteral(" / ")));
+                if (l.rows.count(QStringLiteral("elsewhere"))) {
+                    QStringList texts;
+                    for (const QStringList& lines : l.rows.at(QStringLiteral("elsewhere")))
+                        texts << lines;
+                    fail(QStringLiteral("page prints a text at no row of the label"), texts.join(QStringLiteral(" / ")));
+                }
                 continue;
             }
             // The digits under the symbol: its 13, or (the layouts print what the line holds) its
@@ -790,6 +999,10 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
             if (!text.contains(noBlanks(dm.description)) || !text.contains(noBlanks(dm.colour)))
                 fail(QStringLiteral("description or colour missing"), text);
         }
+        for (const auto& [told, seen] : cutTold)
+            if (seen == 1)
+                out.failures << Finding{familyName(tipo) + QStringLiteral(": text told as cut short though it printed whole"),
+                                        QStringLiteral("entry \"%1\": %2").arg(e.text, told)};
     }
 
     for (const bool missingOnly : {true, false})
@@ -810,7 +1023,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     // Why a pool printed too few or too many, as far as the order's shape and the messages tell.
     auto why = [&](const Demand& first) {
         QStringList hints;
-        for (const Entry& e : entries) {
+        for (const Read& e : entries) {
             if (!compatible(e, first) || !e.labels.isEmpty() || e.runMessages.isEmpty())
                 continue;
             QStringList told;
@@ -839,13 +1052,13 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         }
         bool offered = true;
         if (carton)
-            for (const Entry& e : entries)
+            for (const Read& e : entries)
                 if (compatible(e, first))
                     offered = offered && e.volumes.contains(QString::number(first.volume));
         if (!offered)
             hints << QStringLiteral("volume not offered");
         bool listed = false;
-        for (const Entry& e : entries)
+        for (const Read& e : entries)
             listed = listed || compatible(e, first);
         if (!listed)
             hints << QStringLiteral("no entry for its item");
@@ -896,7 +1109,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                                         .arg(lines.join(QStringLiteral("; ")))};
         } else if (printed > hi) {
             int under = 0;
-            for (const Entry& e : entries)
+            for (const Read& e : entries)
                 under += compatible(e, first) ? 1 : 0;
             QStringList hints = why(first);
             if (under > 1)
@@ -954,7 +1167,7 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         }
     }
 
-    for (const Entry& e : entries) {
+    for (const Read& e : entries) {
         QString line = QStringLiteral("entry \"%1\"").arg(e.text);
         if (carton)
             line += QStringLiteral(" volumes [%1]").arg(e.volumes.join(u','));

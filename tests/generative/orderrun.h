@@ -41,7 +41,7 @@ struct Outcome {
     QVector<Finding> failures;
     QVector<Finding> notes;  // sound but worth counting: digits under a symbol without its check digit
     QStringList log;         // per item: the entry, what was told, what printed
-    QVector<QVector<Symbol>> pages;  // per printed page, its symbols
+    QVector<QVector<Symbol>> pages;  // per printed page (blank pages left out), its symbols
 };
 
 // One label as printed: a column of a product page, or a carton page.
@@ -51,34 +51,52 @@ struct Printed {
     QVector<RecordingPrinter::Op> texts;  // in drawing order (copies: the pages go)
     double origin = 0;           // product: the label's left edge by its symbol
     QString qr;                  // carton: the code the painted QR image was made for
-    QString code;                // carton: the pack code printed under it
+    QStringList codeLines;       // carton: the pack code printed under it, on one line or two
+    QString code;                // carton: those lines joined, for the report
+    QStringList volumeLines;     // carton: "Volume: " and its volume text, on one line or two
     QString volume;              // carton: the volume text it prints after "Volume: "
-    std::map<QString, QStringList> rows;  // carton: the texts of each row, as drawn
-    std::map<QString, QVector<QRectF>> places;  // carton: where those texts lie (mm on the page)
+    // carton: the texts of each row, as drawn: per place of the row on the label (the campaign
+    // has two), its lines
+    std::map<QString, QList<QStringList>> rows;
+    struct Placed {
+        QString row;  // as in rows, or "caption", "volume", "code"
+        QString text;
+        QRectF mm;
+    };
+    QVector<Placed> placed;      // carton: every text that is not blank, where it lies (mm on the page)
     QVector<QRectF> rules;       // carton: the filled boxes of the label's frame
-    QString where;               // page and column, for the report
+    int run = 0;                 // the print run of its entry it came from
+    QString where;               // run, page and column, for the report
+};
+
+// One print command as the printer saw it: every page whole, in order, and whether it left its
+// document open (the open document's pages are among them); and what "Departamento" showed after it.
+struct PrintRun {
+    std::vector<RecordingPrinter::Page> pages;
+    bool leftOpen = false;
+    QString departmentBox;
 };
 
 // One entry of "Produto" (or, for cartons, of the carton list) and what choosing and printing it did.
 struct Entry {
     int index = 0;               // its place in "Produto"
     QString text;                // as "Produto" shows it
-    QStringList parts;           // its three parts, blanks around dropped
     QStringList itemMessages, runMessages;
     QStringList volumes;         // carton: what the volume lists offer
     QStringList refusedRange;    // carton: what a refused run over the whole range told
-    QVector<Printed> labels;
+    QVector<PrintRun> runs;      // each print command it took, the whole range first
 };
 
-// What a run of an order did, as the window and the printer showed it: what the load told, each
-// entry, and what went wrong while running (an exception, a document left open, pages on the
-// default printer). The judging part holds it up against the model alone, so a recorded outcome
-// can be altered into a bad one and judged.
+// What a run of an order did, as the window and the printers showed it, whole: what the load
+// told, each entry, what was thrown, and how many documents went to the default printer. It is
+// recorded as it came, nothing trimmed or left out, and nothing in it is judged: the judging
+// part alone reads the pages and holds them up against the model, so a recorded outcome can be
+// altered into a bad one and judged.
 struct Recorded {
     QStringList loadMessages;
     QVector<Entry> entries;
-    QVector<Finding> failures;
-    QVector<QVector<Symbol>> pages;
+    QStringList exceptions;
+    int defaultPrinterDocuments = 0;
 };
 
 Recorded record(const OrderFile& order);

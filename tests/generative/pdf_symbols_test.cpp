@@ -36,10 +36,12 @@ TEST(GeneratedOrders, PrintedSymbolsReadAsTheRecordedOnes)
             }
             // No symbol where the recording has none.
             if (order.tipo != oracle::Tipo::Corrugado) {
-                if (!column[0])
+                if (!column[0]) {
                     EXPECT_EQ(generated::readBand(printed[page], kDpi, 0, kSplit).toStdString(), "");
-                if (!column[1])
+                }
+                if (!column[1]) {
                     EXPECT_EQ(generated::readBand(printed[page], kDpi, kSplit, 158).toStdString(), "");
+                }
             }
         }
     }
