@@ -143,7 +143,14 @@ TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largu
             um = um.left(branco);
             resto = branco + 1;
         }
-        r.linhas = {um, inicioQueCabe(impressora, texto.mid(resto), reticencias, largura) + reticencias};
+        // The split at the middle may leave a line too wide where the fullest first line does not:
+        // then the rest goes whole on the second, and nothing is cut.
+        const QString depois = texto.mid(resto);
+        if (larguraAte(impressora, depois, largura) <= largura) {
+            r.linhas = {um, depois};
+            return r;
+        }
+        r.linhas = {um, inicioQueCabe(impressora, depois, reticencias, largura) + reticencias};
         r.encurtado = true;
         return r;
     }

@@ -34,6 +34,21 @@ TEST(AjustaFonte, FirstTestIsInclusiveAndTheStrictStopTakesOneStepMore)
     }
 }
 
+// Two lines split at the blank nearest the middle may leave one too wide where the fullest first
+// line does not: the text then prints whole on two lines, and is not told as cut short.
+TEST(PackLabel, ATextThatFitsOnTwoLinesAnotherWayIsNotCutShort)
+{
+    RecordingPrinter pr;
+    defineTamanho(pr, 16);
+    const QString text = QStringLiteral("AAAAA BBBB CCCC");
+    pr.setTextWidth(text, 500);  // never on one line
+    pr.setTextWidth(QStringLiteral("BBBB CCCC"), 500);  // the middle split's second line
+    const TextoNaCaixa r = cabeNaCaixa(pr, text, 12.6, 16);
+    EXPECT_EQ(r.linhas, (QStringList{QStringLiteral("AAAAA BBBB"), QStringLiteral("CCCC")}));
+    EXPECT_FALSE(r.encurtado);
+    EXPECT_GE(pr.fontSize(), kMenorLegivel - kEps);
+}
+
 // A field too wide at every size its own rule tries shrinks only as far as that rule's step bound
 // allows: the next size asked is no smaller. The label's rule then takes it on, here setting it
 // on two lines (its halves fit).
