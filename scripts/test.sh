@@ -30,7 +30,7 @@ gtest_counts() {
 }
 
 # The reason a skipped test gave, from its output lines buf[1..n]: what GoogleTest printed under
-# "Skipped" (GTEST_SKIP() << reason); else, as a shell test says why before it exits with 77,
+# "Skipped" (GTEST_SKIP() << reason), up to the trace of the scopes it was in; else, as a shell test says why before it exits with 77,
 # what it wrote from its last line that begins with "skipped" on, or its last line.
 skip_reason_awk='
 function joined(from, to,    i, out, line) {
@@ -46,7 +46,7 @@ function joined(from, to,    i, out, line) {
 function reason(n,    i, j, start, out) {
   for (i = 1; i <= n; i++)
     if (buf[i] ~ /: Skipped$/) {
-      for (j = i + 1; j <= n && buf[j] != "" && buf[j] !~ /^\[  SKIPPED \]/; j++)
+      for (j = i + 1; j <= n && buf[j] != "" && buf[j] !~ /^\[  SKIPPED \]/ && buf[j] !~ /^Google Test trace:$/; j++)
         ;
       out = joined(i + 1, j - 1)
       return out == "" ? "(no reason given)" : out

@@ -20,7 +20,7 @@ fail() { echo "FAILED: $*"; echo "--- output"; cat "$work/out"; exit 1; }
 
 # The small project: $1 passing tests, $2 skipped, $3 failing. The skipped ones say why: the odd
 # ones as a shell test does, lines from "skipped:" on before exit 77; the even ones as GoogleTest
-# does, a message under "Skipped", and ctest knows them by "[  SKIPPED ]".
+# does, a message under "Skipped" and the trace of its scopes, and ctest knows them by "[  SKIPPED ]".
 project() {
   {
     echo 'cmake_minimum_required(VERSION 3.20)'
@@ -35,7 +35,8 @@ project() {
         # Named as ctest names a case of a parameterised test.
         name="Cases/Suite.Skip/$i  # GetParam() = $i"
         echo "add_test(NAME \"$name\" COMMAND printf \"%s\\\\n\" \"[ RUN      ] Cases/Suite.Skip/$i\"" \
-          "\"x_test.cpp:9: Skipped\" \"no printer for $i,\" \"nor a display\" \"\"" \
+          "\"x_test.cpp:9: Skipped\" \"no printer for $i,\" \"nor a display\"" \
+          "\"Google Test trace:\" \"x_test.cpp:7: scope $i\" \"\"" \
           "\"[  SKIPPED ] Cases/Suite.Skip/$i (0 ms)\")"
         echo "set_tests_properties(\"$name\" PROPERTIES SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\]\")"
       fi
