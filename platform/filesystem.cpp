@@ -272,8 +272,8 @@ bool FileSystem::createFolder(const QString& path) const
     const QString real = resolve(path);
     if (isFolder(real))
         return true;
-    // Like the workstation's MkDir: only the last part is made.
-    return ::mkdir(encodeName(real).constData(), 0777) == 0;
+    // Like the workstation's MkDir: only the last part is made, never through another user's link.
+    return followable(real) && ::mkdir(encodeName(real).constData(), 0777) == 0;
 }
 
 bool FileSystem::deleteFile(const QString& path) const
@@ -333,7 +333,8 @@ bool makeFoldersOf(const QByteArray& path)
 
 bool FileSystem::makeFolders(const QString& realPath)
 {
-    return makeFoldersOf(encodeName(stripTrailingSeparator(QDir::cleanPath(realPath))));
+    // Another user's link on the way could name any folder of the runner's.
+    return followable(realPath) && makeFoldersOf(encodeName(stripTrailingSeparator(QDir::cleanPath(realPath))));
 }
 
 namespace {

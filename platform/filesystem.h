@@ -96,7 +96,8 @@ public:
     static bool isFolder(const QString& realPath);
     // The folder part of a path, as text.
     static QString folderOf(const QString& realPath);
-    // Makes a folder and every folder missing above it; true when it is there afterwards.
+    // Makes a folder and every folder missing above it; true when it is there afterwards. Nothing
+    // is made on a path through another user's link (createFolder likewise).
     static bool makeFolders(const QString& realPath);
     // The bytes of a file; nothing when it is a folder or cannot be read whole.
     static std::optional<QByteArray> readFile(const QString& realPath);

@@ -157,6 +157,16 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Cor
     files.removeFiles(QStringLiteral("tmp"), QStringLiteral("*.jpg"));
     if (files.fileExists(kRequisicao))
         files.deleteFile(kRequisicao);
+    // The generator writes each image by its name itself, and follows links: the clean-up above
+    // leaves links, so another user's one under an image's name is refused as a save refuses it.
+    for (const QString& codigo : codigos) {
+        const QString imagem = files.resolveMade(QStringLiteral("tmp"), codigo + QStringLiteral(".jpg"));
+        if (const auto doubt = FileSystem::foreignLink(imagem)) {
+            turn.release();
+            reportWrite(p.ws, {imagem, doubt->text()});
+            return false;
+        }
+    }
 
     // A request that did not reach the disk whole would have the generator read nothing or half
     // of it: the generation has failed, and the operator is told which file and why.

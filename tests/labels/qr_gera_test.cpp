@@ -579,3 +579,30 @@ TEST(GeraQrCode, TmpReplacedByAnotherUsersLinkIsNeitherCleanedNorWritten)
     EXPECT_TRUE(fx.ws.messages.texts()[0].contains(QStringLiteral("link do usuário nobody")))
         << fx.ws.messages.texts()[0].toStdString();
 }
+
+// The generator writes each image by its name itself, following links: another user's link
+// planted under an image's name would have it write over a file of the operator's. Nothing is
+// run, and the operator is told which name.
+TEST(GeraQrCode, AnImageNameTakenByAnotherUsersLinkStopsTheGeneration)
+{
+    QrFixture fx(FakeJava::writesAll());
+    QTemporaryDir home;
+    const QString own = home.path() + QStringLiteral("/.profile");
+    ASSERT_TRUE(writeOwnFile(own, "mine\n"));
+    const QString image = fx.ws.path(QStringLiteral("tmp/789200.jpg"));
+    if (const QString why = plantForeignLink(own, image); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    fillCarton(fx.ws.form, kMaster, {kMaster + QStringLiteral("|789100|1/2"), kMaster + QStringLiteral("|789200|2/2")},
+               1, 2);
+
+    EXPECT_FALSE(fx.run());
+
+    EXPECT_TRUE(fx.java.calls().isEmpty());
+    QFile mine(own);
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), QByteArray("mine\n"));
+    ASSERT_EQ(fx.ws.messages.texts().size(), 1);
+    const QString said = fx.ws.messages.texts()[0];
+    EXPECT_TRUE(said.contains(QStringLiteral("789200.jpg é um link do usuário nobody"))) << said.toStdString();
+    EXPECT_EQ(QFileInfo(image).symLinkTarget(), own);
+}

@@ -161,6 +161,28 @@ TEST(PathTrust, OnlyTheRunnersOrRootsLinksAreFollowed)
     EXPECT_TRUE(QFileInfo(s.path(QStringLiteral("shared/own.txt"))).isSymLink());
 }
 
+// A folder the program makes (a drive's folder, a folder of its own) is never made through another
+// user's link: the link could name any folder of the runner's.
+TEST(PathTrust, NoFolderIsMadeThroughAnotherUsersLink)
+{
+    Scratch s;
+    s.folder(QStringLiteral("private"), 0700);
+    s.folder(QStringLiteral("shared"), 0755);
+    if (const QString why = plantForeignLink(s.path(QStringLiteral("private")), s.path(QStringLiteral("shared/unidades")));
+        !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FileSystem files(s.path(QStringLiteral("shared")));
+
+    EXPECT_FALSE(FileSystem::makeFolders(files.resolve(QStringLiteral("C:\\"))));
+    EXPECT_FALSE(FileSystem::makeFolders(files.resolve(QStringLiteral("D:\\a\\b"))));
+    EXPECT_FALSE(files.createFolder(QStringLiteral("unidades/e")));
+    EXPECT_EQ(QDir(s.path(QStringLiteral("private"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
+    // The program's own folders are made as before.
+    EXPECT_TRUE(files.createFolder(QStringLiteral("tmp")));
+    EXPECT_TRUE(FileSystem::makeFolders(s.path(QStringLiteral("shared/impressos/x"))));
+}
+
 // A pipe another user leaves under an order's or the settings' name is no file: read at once as
 // missing, never waited on until someone writes into it.
 TEST(PathTrust, APipeUnderAFilesNameIsNotWaitedFor)
