@@ -1192,6 +1192,22 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     return out;
 }
 
+Printed cartonPage(const RecordingPrinter::Page& page)
+{
+    Printed l;
+    for (const Op& op : page.ops) {
+        if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
+            l.qr = FileSystem::nameText(op.file.section(u'/', -1));
+            if (l.qr.endsWith(QStringLiteral(".jpg")))
+                l.qr.chop(4);
+        }
+        if (op.kind == RecordingPrinter::Kind::Text)
+            l.texts << op;
+    }
+    readCartonRows(l);
+    return l;
+}
+
 QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem)
 {
     if (!QFile::exists(builtQrlumoJar()) || javaFolder().isEmpty()) {
