@@ -122,7 +122,7 @@ std::optional<NumerosVolume> faixaDasLinhas(const QList<NumerosVolume>& volumes)
 {
     // A line that gives no volume ("4/3", "0/0") tells nothing of the carton's count. The count
     // most lines give wins, so one mistyped line is left out whatever its place; on a tie the
-    // larger count wins, so no volume either count names falls outside the lists.
+    // larger wins, whose lists hold every volume number the tied lines name.
     QMap<int, int> linhas;
     for (const NumerosVolume& v : volumes)
         if (volumeDaConta(v))
