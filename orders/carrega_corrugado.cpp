@@ -4,6 +4,8 @@
 #include "orders/orderline.h"
 #include "platform/vb.h"
 
+#include <QMap>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -118,11 +120,21 @@ bool volumeDaConta(const NumerosVolume& n) { return n.primeiro >= 1 && n.primeir
 
 std::optional<NumerosVolume> faixaDasLinhas(const QList<NumerosVolume>& volumes)
 {
-    // A line that gives no volume ("4/3", "0/0") tells nothing of the carton's count.
-    std::optional<NumerosVolume> faixa;
+    // A line that gives no volume ("4/3", "0/0") tells nothing of the carton's count. The count
+    // most lines give wins, so one mistyped line is left out whatever its place; on a tie the
+    // larger wins, whose lists hold every volume number the tied lines name.
+    QMap<int, int> linhas;
     for (const NumerosVolume& v : volumes)
-        if (volumeDaConta(v) && (!faixa || (v.segundo == faixa->segundo && v.primeiro < faixa->primeiro)))
-            faixa = v;
+        if (volumeDaConta(v))
+            ++linhas[v.segundo];
+    std::optional<NumerosVolume> faixa;
+    for (auto it = linhas.cbegin(); it != linhas.cend(); ++it)
+        if (!faixa || it.value() >= linhas.value(faixa->segundo))
+            faixa = NumerosVolume{it.key(), it.key()};
+    if (faixa)
+        for (const NumerosVolume& v : volumes)
+            if (volumeDaConta(v) && v.segundo == faixa->segundo)
+                faixa->primeiro = std::min(faixa->primeiro, v.primeiro);
     return faixa;
 }
 

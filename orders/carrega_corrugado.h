@@ -65,9 +65,10 @@ struct NumerosVolume {
 std::optional<NumerosVolume> numerosDoVolume(const QString& texto);
 // The first number is a volume of the count: from 1 to the count ("0/3" and "4/3" are none).
 bool volumeDaConta(const NumerosVolume& n);
-// The range a carton's volume texts offer, whatever their order: the count of the first that
-// gives a volume, from the lowest volume of that count any of them gives; nothing when none
-// gives one. Lines of another count, or that give no volume, are named when it prints.
+// The range a carton's volume texts offer, whatever their order: of the texts that give a volume,
+// the count most of them give (on a tie, the largest), from the lowest volume of that count any
+// of them gives; nothing when none gives one. Lines of another count, or that give no volume, are
+// named when it prints.
 std::optional<NumerosVolume> faixaDasLinhas(const QList<NumerosVolume>& volumes);
 
 // Clears the item fields of both panels (and size cells 3 and 2).

@@ -106,6 +106,9 @@ Corrugado corrugadoDaJanela(const MainForm& form)
 
 namespace {
 
+// "1 volume", "3 volumes".
+QString volumes(int n) { return n == 1 ? QStringLiteral("1 volume") : QString::number(n) + QStringLiteral(" volumes"); }
+
 // Why a line of the carton fits no volume; empty when it fits one. A line that gives no volume
 // of its own count is named by that first, whatever the carton's count.
 QString semVolume(const Corrugado& c, const LinhaDoCorrugado& l)
@@ -119,13 +122,12 @@ QString semVolume(const Corrugado& c, const LinhaDoCorrugado& l)
         return QStringLiteral("o volume passa do total de volumes");
     if (c.ultimo && l.numeros->segundo == *c.ultimo)
         return {};
-    const QString conta = l.numeros->segundo == 1 ? QStringLiteral("1 volume")
-                                                  : QString::number(l.numeros->segundo) + QStringLiteral(" volumes");
+    const QString conta = QStringLiteral("esta linha é de um corrugado de ") + volumes(l.numeros->segundo);
     if (!c.ultimo)
-        return QStringLiteral("esta linha é de um corrugado de ") + conta +
-               QStringLiteral(", e o item mostrado não tem volumes a imprimir");
-    return QStringLiteral("esta linha é de um corrugado de ") + conta + QStringLiteral(", e o item mostrado tem ") +
-           c.max;
+        return conta + QStringLiteral(", e o item mostrado não tem volumes a imprimir");
+    // The loader's rule, said where it leaves a line out.
+    return conta + QStringLiteral(", e o item mostrado tem ") + volumes(*c.ultimo) +
+           QStringLiteral(", o total que mais linhas do item dão (num empate, o maior)");
 }
 
 // A blank volume is said to be blank, as a blank size is, not left as "volume ,".

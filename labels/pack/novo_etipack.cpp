@@ -32,12 +32,13 @@ constexpr std::array kEtiqueta = junta(linhasAteOTotal(&kCampanha, &kGrade), std
 constexpr double kQrX = 49.5, kQrY = 91, kQrLado = 42;
 const QString kAcessorios = QStringLiteral("ACESSÓRIOS");
 
-// "3/4" alone, "2/4 e 3/4", "1/4, 2/4 e 3/4".
+// "3/4" alone, "2/4 e 3/4", "1/4, 2/4 e 3/4": each volume as its line writes it ("02/04"), so it
+// can be found in the order file; one without a line by its numbers.
 QString listaVolumes(const Corrugado& c, const QList<int>& volumes)
 {
     QStringList chaves;
     for (const int v : volumes)
-        chaves << c.chave(v);
+        chaves << (c.volumes.contains(v) ? c.volumes.value(v).texto : c.chave(v));
     const QString ultima = chaves.takeLast();
     return chaves.isEmpty() ? ultima : chaves.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
 }

@@ -333,6 +333,15 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
                                               "válido no pedido. Nenhuma etiqueta foi impressa.")};
          },
          {"carton: labels neither printed nor named", "carton: range refused though a volume of it can print"}},
+        {"a refusal that names a volume otherwise than its line writes it", nothingPrints,
+         [](generated::Recorded& r) {
+             generated::Entry& e = onlyEntry(r);
+             ASSERT_EQ(e.refusedRange.size(), 1);
+             QString& m = e.refusedRange.front();
+             ASSERT_TRUE(m.contains(QStringLiteral("volume 1/2 do"))) << m.toStdString();
+             m.replace(QStringLiteral("volume 1/2 do"), QStringLiteral("volume 01/02 do"));
+         },
+         {"carton: refusal names a volume otherwise than its line writes it"}},
         {"a refusal that gives a volume another volume's reason", nothingPrints,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);

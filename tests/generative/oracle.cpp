@@ -352,9 +352,9 @@ Demand corrugado(const QStringList& f, bool departamento)
 }
 
 // The carton items of the model and, line by line, what printing each over its whole range does:
-// the range runs from the lowest volume to the count of the item's first line that gives a
-// volume (from 1 to its count: "0/3", "4/3", "1/0" give none, wherever they stand), and without
-// such a line there is none; each volume of it prints the page of its first
+// the range runs from the lowest volume to the count most of the item's lines that give a volume
+// give (a volume from 1 to its count: "0/3", "4/3", "1/0" give none), the largest such count on a
+// tie, whatever the order of the lines; without such a line there is none; each volume of it prints the page of its first
 // line when that line's pack code can name a QR image; every other line, and every volume without
 // a line, is named, whether anything printed or not. A refusal of the whole run tells of the first
 // line of each volume of the range, or, when no line gives a volume, of the first line, whose
@@ -379,10 +379,19 @@ void cartons(Model& m)
                 const QString value = trimBlanks(it.value()) == trimBlanks(first) ? first : trimBlanks(it.value());
                 d->page.exact[it.key()] = it.key() == QStringLiteral("week") ? QStringLiteral("Semana CD: ") + value : value;
             }
-        int count = -1;
-        for (const Demand* d : lines)
-            if (d->volume >= 1 && d->volume <= d->volumes && count < 0)
+        // Votes: a line per count; the most votes win, the larger count on a tie.
+        int count = -1, votes = 0;
+        for (const Demand* d : lines) {
+            if (!(d->volume >= 1 && d->volume <= d->volumes))
+                continue;
+            int n = 0;
+            for (const Demand* other : lines)
+                n += other->volumes == d->volumes && other->volume >= 1 && other->volume <= other->volumes ? 1 : 0;
+            if (n > votes || (n == votes && d->volumes > count)) {
                 count = d->volumes;
+                votes = n;
+            }
+        }
         c.first = count + 1;
         for (const Demand* d : lines)
             if (d->volumes == count && d->volume >= 1 && d->volume <= count)

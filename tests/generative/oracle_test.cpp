@@ -4,6 +4,8 @@
 #include "tests/generative/orderrun.h"
 
 #include <QSet>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +230,42 @@ TEST(Oracle, CartonRangePrintsEachVolumeOfItsOwnLineAndNamesTheRest)
     }
 }
 
+// Lines that disagree on the count, in every order: the count most of the lines that give a
+// volume give wins, the larger on a tie, from its lowest volume; the lines of another count are
+// named.
+TEST(Oracle, CartonLinesThatDisagreeOnTheCountOfferTheCountMostOfThemGive)
+{
+    struct Case {
+        QStringList volumes;
+        int first, last;
+    };
+    const Case cases[] = {
+        {{"1/2", "1/3", "2/3", "3/3"}, 1, 3},
+        {{"1/2", "2/2", "3/3"}, 1, 2},
+        {{"1/2", "2/2", "2/3", "3/3"}, 2, 3},  // a tie
+        {{"2/2", "3/3", "4/3"}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        QStringList volumes = c.volumes;
+        std::sort(volumes.begin(), volumes.end());
+        do {
+            SCOPED_TRACE(volumes.join(u' ').toStdString());
+            QStringList file{QStringLiteral("ORVENNA"), kDeptHeader};
+            for (int i = 0; i < volumes.size(); ++i)
+                file << QStringLiteral("24;01;4601105;FORN;MARROM;BOTA;789123460001%1;35 36;2 4;6;33;CD;%2;2026;;M;")
+                            .arg(i)
+                            .arg(volumes[i]);
+            const oracle::Model m = oracle::model(Tipo::Corrugado, file);
+            ASSERT_EQ(m.cartons.size(), 1);
+            EXPECT_EQ(std::tuple(m.cartons[0].hasRange, m.cartons[0].first, m.cartons[0].last),
+                      std::tuple(true, c.first, c.last));
+            for (const oracle::Demand& d : m.demands)
+                EXPECT_EQ(d.can, d.volumes == c.last && d.volume <= d.volumes ? Can::Sure : Can::Cannot)
+                    << d.volumeText.toStdString();
+        } while (std::next_permutation(volumes.begin(), volumes.end()));
+    }
+}
+
 // The rare carton lines: volume 0 and below fit no volume, a volume's second line is named
 // whatever its first did, "|" is a code's own character; a page takes the window's value of a
 // field when its line agrees with the first but for blanks, else its own trimmed.
@@ -368,7 +406,9 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "department of 40 characters or more", "destination of 30 characters or more",
                               "pack code of 25 characters or more", "pack codes differing only in letter case",
                               "stray first line before a carton's volumes", "master code of 20 characters or more",
-                              "colour of 25 characters or more"})
+                              "colour of 25 characters or more", "carton lines disagreeing on the count",
+                              "carton lines tied on the count", "carton whose first volume line is of another count",
+                              "order printed again with its lines in another order"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
     // Every printable character but ";", which separates the fields.
     QString missing;

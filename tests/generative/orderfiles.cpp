@@ -1,5 +1,6 @@
 #include "tests/generative/orderfiles.h"
 
+#include <QMap>
 #include <QSet>
 #include <algorithm>
 
@@ -593,6 +594,20 @@ void corrugado(Rng& r, OrderFile& o)
                                                             QStringLiteral(" 0 / %1").arg(volumes)}),
                                       texts);
         }
+        // Now and then lines of another count that give a volume, anywhere among the carton's
+        // own: fewer than its own lines, as many, or more. Where the pack code keys the item they
+        // share it, or they would be items of their own.
+        if ((!codeIsKey || shared) && rare.chance(120)) {
+            const int other = volumes == 1 || rare.chance(500) ? volumes + 1 : volumes - 1;
+            for (int i = rare.between(1, volumes + 1); i > 0; --i) {
+                const QString code = shared ? sharedCode : QStringLiteral("7897") + rare.digits(9);
+                const QString volume = QStringLiteral("%1/%2").arg(rare.between(1, other)).arg(other);
+                data.insert(rare.between(int(start), int(data.size())),
+                            corrugadoLine(fields, departamento, QStringLiteral("24"),
+                                          longMaster.isEmpty() ? master : longMaster, itemColour, description, code,
+                                          volume, carton));
+            }
+        }
         extra.linesOf[c] = data.mid(start);
     }
     // Lines in the order of their departments, or any order, or carton by carton with the volumes
@@ -673,6 +688,32 @@ OrderFile generate(uint64_t seed, const Settings& settings)
     return o;
 }
 
+std::optional<OrderFile> reordered(const OrderFile& order)
+{
+    if (order.tipo != Tipo::Corrugado || order.lines.size() < 4)
+        return std::nullopt;
+    Rng r(order.seed ^ 0x7A3C5E1F90B2D468ull);
+    bool disagree = false;
+    const oracle::Model m = oracle::model(order.tipo, order.lines);
+    for (const oracle::Demand& a : m.demands)
+        for (const oracle::Demand& b : m.demands)
+            disagree = disagree || (a.item == b.item && a.volumes != b.volumes && a.volume >= 1 &&
+                                    a.volume <= a.volumes && b.volume >= 1 && b.volume <= b.volumes);
+    if (!r.chance(disagree ? 1000 : 330))
+        return std::nullopt;
+    // The brand and the column header stay on top.
+    OrderFile twin = order;
+    if (r.chance(500))
+        std::reverse(twin.lines.begin() + 2, twin.lines.end());
+    else
+        shuffle(r, twin.lines, 2);
+    if (twin.lines == order.lines)
+        std::reverse(twin.lines.begin() + 2, twin.lines.end());
+    if (twin.lines == order.lines)
+        return std::nullopt;
+    return twin;
+}
+
 QStringList shapesOf(const OrderFile& o)
 {
     QSet<QString> seen;
@@ -681,6 +722,8 @@ QStringList shapesOf(const OrderFile& o)
         seen << QStringLiteral("non-ASCII folder");
     if (o.rawName)
         seen << QStringLiteral("Windows-1252 file name");
+    if (reordered(o))
+        seen << QStringLiteral("order printed again with its lines in another order");
     const oracle::Model m = oracle::model(o.tipo, o.lines);
     if (o.tipo == Tipo::Corrugado) {
         seen << (m.departamento ? QStringLiteral("department header") : QStringLiteral("no department header"));
@@ -772,6 +815,25 @@ QStringList shapesOf(const OrderFile& o)
             seen << QStringLiteral("blanks around key fields");
     }
     for (const oracle::Carton& c : m.cartons) {
+        // Lines of the item that give a volume, by their count.
+        QMap<int, int> counts;
+        for (const oracle::Demand& d : m.demands)
+            if (d.item == c.item && d.volume >= 1 && d.volume <= d.volumes)
+                ++counts[d.volumes];
+        if (counts.size() > 1) {
+            seen << QStringLiteral("carton lines disagreeing on the count");
+            QList<int> votes = counts.values();
+            std::sort(votes.begin(), votes.end());
+            if (votes[votes.size() - 1] == votes[votes.size() - 2])
+                seen << QStringLiteral("carton lines tied on the count");
+            // The first line that gives a volume is not of the count the most lines give.
+            for (const oracle::Demand& d : m.demands)
+                if (d.item == c.item && d.volume >= 1 && d.volume <= d.volumes) {
+                    if (d.volumes != c.last)
+                        seen << QStringLiteral("carton whose first volume line is of another count");
+                    break;
+                }
+        }
         for (int v : c.missing)
             if (v > c.first && v < c.last)
                 seen << QStringLiteral("volume missing inside the range");

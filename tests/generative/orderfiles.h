@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace generated {
 
@@ -61,6 +62,11 @@ QByteArray windows1252(const QString& text);
 
 // The order of a seed; its label type also comes from the seed.
 OrderFile generate(uint64_t seed, const Settings& settings = {});
+
+// The same order with its data lines in another order (reversed, or shuffled), for a carton order
+// the check prints twice and compares: a third of them, from a stream of their own, and every one
+// whose lines disagree on a carton's count. Nothing for the others.
+std::optional<OrderFile> reordered(const OrderFile& order);
 
 // The shapes an order reaches among those the check is meant to try ("carton of 13 fields",
 // "pack code with \"|\"", ...), each once: what the generator's own test and the figures count.

@@ -742,6 +742,39 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         }
     }
 
+    // A refusal names each volume of a line as that line writes it ("02/03", not "2/3"), so the
+    // operator finds it in the order file; a volume without a line, by its numbers.
+    for (const oracle::Carton& c : model.cartons) {
+        if (!c.refused || !c.hasRange)
+            continue;
+        for (const Read& e : entries) {
+            if (itemOf(e) != c.item)
+                continue;
+            for (const QString& m : e.refusedRange + e.runMessages) {
+                static const QRegularExpression sentence(QStringLiteral("Os? volumes? (.*?) do Cód\\. Master "));
+                for (auto it = sentence.globalMatch(m); it.hasNext();) {
+                    QString list = it.next().captured(1);
+                    list.replace(QStringLiteral(" e "), QStringLiteral(", "));
+                    for (const QString& key : list.split(QStringLiteral(", "))) {
+                        int v = 0, n = 0;
+                        if (!oracle::volumeOf(key, v, n) || n != c.last)
+                            continue;
+                        QString written = QStringLiteral("%1/%2").arg(v).arg(n);
+                        for (const Demand& dm : model.demands)
+                            if (dm.item == c.item && dm.volume == v && dm.volumes == n) {
+                                written = dm.volumeText;
+                                break;
+                            }
+                        if (key != written)
+                            out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal names a volume otherwise than its line writes it"),
+                                                    QStringLiteral("entry \"%1\": \"%2\" where the line writes \"%3\": %4")
+                                                        .arg(e.text, key, written, m)};
+                    }
+                }
+            }
+        }
+    }
+
     // Pools: the lines whose labels cannot be told apart (one item, the same codes).
     auto signature = [&](const Demand& dm) {
         if (carton)
@@ -1190,6 +1223,22 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
     if (!loadMessages.isEmpty())
         out.log.prepend(QStringLiteral("told on loading: ") + loadMessages.join(QStringLiteral(" || ")));
     return out;
+}
+
+Printed cartonPage(const RecordingPrinter::Page& page)
+{
+    Printed l;
+    for (const Op& op : page.ops) {
+        if (op.kind == RecordingPrinter::Kind::Picture && !op.file.isEmpty()) {
+            l.qr = FileSystem::nameText(op.file.section(u'/', -1));
+            if (l.qr.endsWith(QStringLiteral(".jpg")))
+                l.qr.chop(4);
+        }
+        if (op.kind == RecordingPrinter::Kind::Text)
+            l.texts << op;
+    }
+    readCartonRows(l);
+    return l;
 }
 
 QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem)

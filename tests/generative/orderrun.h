@@ -101,7 +101,13 @@ struct Recorded {
 
 Recorded record(const OrderFile& order);
 Outcome judge(const OrderFile& order, const Recorded& recorded);
-inline Outcome run(const OrderFile& order) { return judge(order, record(order)); }
+// Records and judges the order; an order the generator reorders (reordered) is recorded and judged
+// again with its lines in the other order, and what both printed and told is compared
+// (compareOrders, in reorder.h).
+Outcome run(const OrderFile& order);
+
+// A carton page as the judge reads it: its volume text, pack code, QR and rows.
+Printed cartonPage(const RecordingPrinter::Page& page);
 
 // The same order printed on the PDF file printer, the cartons' QR images made by the real
 // generator, each page rasterised at dpi, in order. Empty with a problem when the machine cannot

@@ -8,6 +8,7 @@
 namespace {
 
 const QString kNoLine = QStringLiteral("o pedido não tem linha deste volume");
+const QString kRule = QStringLiteral(", o total que mais linhas do item dão (num empate, o maior)");
 const QStringList kCodes{"7891234500014", "7891234500021", "7891234500038"};
 
 // Volume v of three in the department form, with some of its 17 fields changed.
@@ -80,7 +81,8 @@ TEST(CartonLines, AVolumeWithoutALineIsNamedAndTheOthersPrint)
 }
 
 // A range none of whose volumes can print says, for each, why: the order has no line of it, or its
-// line's pack code names no image. Volume 1/3's code is blank, 2/3 has no line, 4/3 neither.
+// line's pack code names no image. Volume 1/3's code is blank, 2/3 has no line, 4/3 neither. A
+// volume with a line is told as the line writes it ("01/03"), so it can be found in the file.
 TEST(CartonLines, ARangeThatCannotPrintTellsEachVolumesReason)
 {
     const QString line = QStringLiteral("12;01;4601105;FORN;MARROM;BOTA;%1;4601105P12;35 36;2 4;6;33;CD;%2");
@@ -93,8 +95,8 @@ TEST(CartonLines, ARangeThatCannotPrintTellsEachVolumesReason)
     };
     const Case cases[] = {
         {"2", "2", "O volume 2/3" + noLine + kNothing},
-        {"1", "1", "O volume 1/3 do Cód. Master 4601105" + kRefused},
-        {"1", "2", "O volume 2/3" + noLine + "O volume 1/3 do Cód. Master 4601105" + kRefused},
+        {"1", "1", "O volume 01/03 do Cód. Master 4601105" + kRefused},
+        {"1", "2", "O volume 2/3" + noLine + "O volume 01/03 do Cód. Master 4601105" + kRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " to " + c.last);
@@ -120,7 +122,8 @@ TEST(CartonLines, LinesThatFitNoVolumeAreNamedWhateverPrinted)
 {
     const QString past = QStringLiteral("volume 4/3, código \"7891234500052\": o volume passa do total de volumes");
     const QString other = QStringLiteral("volume 2/2, código \"7891234500069\": esta linha é de um corrugado de 2 "
-                                         "volumes, e o item mostrado tem 3");
+                                         "volumes, e o item mostrado tem 3 volumes, o total que mais linhas do "
+                                         "item dão (num empate, o maior)");
     const QStringList lines{deptLine(1, {{6, ""}}), deptLine(2, {{12, "4/3"}, {6, "7891234500052"}}),
                             deptLine(2, {{12, "2/2"}, {6, "7891234500069"}}), deptLine(2), deptLine(3)};
     CartonDesk d;
@@ -244,9 +247,9 @@ TEST(CartonLines, AStrayLineIsNamedWhereverItStands)
         {"4/3", "o volume passa do total de volumes", {0, 1, 2}},
         {"0/0", "o volume da linha é 0, e os volumes de um corrugado começam em 1", {0, 1, 2}},
         {"1/0", "o volume passa do total de volumes", {0, 1, 2}},
-        // A line of another count that gives a volume is a carton of its own when it comes first.
-        {"1/1", "esta linha é de um corrugado de 1 volume, e o item mostrado tem 2", {1, 2}},
-        {"3/5", "esta linha é de um corrugado de 5 volumes, e o item mostrado tem 2", {1, 2}},
+        // A line of another count that gives a volume: the two lines of 2 are more.
+        {"1/1", "esta linha é de um corrugado de 1 volume, e o item mostrado tem 2 volumes" + kRule, {0, 1, 2}},
+        {"3/5", "esta linha é de um corrugado de 5 volumes, e o item mostrado tem 2 volumes" + kRule, {0, 1, 2}},
     };
     const QString stray = QStringLiteral("7891234500052");
     for (const Case& c : cases) {

@@ -106,7 +106,7 @@ TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)
               leftOut({"volume 1/2, código \"7891234500038\": outra linha do mesmo item tem este volume, e a etiqueta "
                        "dele saiu com o código da primeira linha",
                        "volume 2/3, código \"7891234500045\": esta linha é de um corrugado de 3 volumes, e o item "
-                       "mostrado tem 2",
+                       "mostrado tem 2 volumes, o total que mais linhas do item dão (num empate, o maior)",
                        "volume A/2, código \"7891234500052\": o volume da linha (\"A/2\") não é um número de volume e "
                        "o total de volumes",
                        "volume (em branco), código \"7891234500069\": o volume da linha (\"\") não é um número de "
@@ -117,7 +117,7 @@ TEST_F(OrderShapeTest, CartonLinesThatPrintNoLabelOfTheirOwnAreNamed)
     run();
     EXPECT_EQ(tw.messages.texts(),
               leftOut({"volume 2/3, código \"7891234500045\": esta linha é de um corrugado de 3 volumes, e o item "
-                       "mostrado tem 2",
+                       "mostrado tem 2 volumes, o total que mais linhas do item dão (num empate, o maior)",
                        "volume A/2, código \"7891234500052\": o volume da linha (\"A/2\") não é um número de volume e "
                        "o total de volumes",
                        "volume (em branco), código \"7891234500069\": o volume da linha (\"\") não é um número de "

@@ -115,8 +115,8 @@ TEST_F(CartonItem, VolumeLists)
 }
 
 // The volumes an item offers do not hang on the order of its lines: a line that gives no volume
-// ("4/3", "0/0", "1/0") decides nothing, wherever it stands; the count is the first of the lines
-// that give one.
+// ("4/3", "0/0", "1/0") decides nothing, wherever it stands; of the lines that give one, the count
+// most of them give wins, on a tie the largest, from the lowest volume of that count.
 TEST_F(CartonItem, VolumeListsWhateverTheOrderOfTheLines)
 {
     struct Case {
@@ -130,6 +130,14 @@ TEST_F(CartonItem, VolumeListsWhateverTheOrderOfTheLines)
         {{"1/0", "2/2", "1/2"}, {"1", "2"}},
         {{"0/3", "2/2"}, {"2"}},
         {{"4/3", "0/0", "1/0"}, {}},
+        // Lines that disagree on the count.
+        {{"1/2", "1/3", "2/3", "3/3"}, {"1", "2", "3"}},
+        {{"1/2", "2/2", "3/3"}, {"1", "2"}},
+        {{"1/2", "2/2", "1/3", "2/3"}, {"1", "2", "3"}},  // a tie
+        {{"2/2", "3/3"}, {"3"}},                          // a tie, from the lowest volume of 3
+        {{"01/02", "2/2", "02/03"}, {"1", "2"}},          // leading zeros count as the same numbers
+        {{"1/1", "1/4", "4/4", "4/3", "0/3"}, {"1", "2", "3", "4"}},
+        {{"1/5", "2/5", "4/4", "4/4", "9/4"}, {"1", "2", "3", "4", "5"}},  // a volume twice counts twice
     };
     for (const Case& c : cases) {
         QStringList volumes = c.volumes;

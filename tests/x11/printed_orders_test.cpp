@@ -592,6 +592,9 @@ QString rareOrder(const QString& numero, const char* header, const QStringList& 
            QStringLiteral("\r\n");
 }
 
+const QString kOtherCount = QStringLiteral("\nvolume 1/2, código \"7891234600011\": esta linha é de um corrugado de 2 "
+                                           "volumes, e o item mostrado tem 3 volumes, o total que mais linhas do item "
+                                           "dão (num empate, o maior)");
 const QString kNotVolume = QStringLiteral("o volume da linha (\"%1\") não é um número de volume e o total de volumes");
 
 const RareCase kRare[] = {
@@ -627,6 +630,31 @@ const RareCase kRare[] = {
      {"1", "2"},
      {pageOf({{}, "7891234600011", "1/2"}), pageOf({{}, "7891234600028", "2/2"})},
      {kHead + QStringLiteral("\nvolume 4/3, código \"7891234600042\": o volume passa do total de volumes")}},
+    // Lines that disagree on the count, in either order: the three of 3 print, the one of 2 is
+    // named by its own volume text and the rule that left it out.
+    {"LinesDisagreeingOnTheCount",
+     kDeptColumns,
+     {rareDept("7891234600011", "1/2"), rareDept("7891234600028", "1/3"), rareDept("7891234600035", "2/3"),
+      rareDept("7891234600042", "3/3")},
+     {"1", "2", "3"},
+     {pageOf({{}, "7891234600028", "1/3"}), pageOf({{}, "7891234600035", "2/3"}), pageOf({{}, "7891234600042", "3/3"})},
+     {kHead + kOtherCount}},
+    {"LinesDisagreeingOnTheCountReversed",
+     kDeptColumns,
+     {rareDept("7891234600042", "3/3"), rareDept("7891234600035", "2/3"), rareDept("7891234600028", "1/3"),
+      rareDept("7891234600011", "1/2")},
+     {"1", "2", "3"},
+     {pageOf({{}, "7891234600028", "1/3"}), pageOf({{}, "7891234600035", "2/3"}), pageOf({{}, "7891234600042", "3/3"})},
+     {kHead + kOtherCount}},
+    // A refusal names the volume as its line writes it, so it can be found in the file.
+    {"ARefusalQuotesTheVolumeAsWritten",
+     kColumns14,
+     {rare14("", "02/03")},
+     {"2", "3"},
+     {},
+     {QStringLiteral("O volume 3/3 do Cód. Master 4601105 não tem linha no pedido. O volume 02/03 do Cód. Master "
+                     "4601105 não tem código de pack válido no pedido (vazio, ou com \"/\", \"\\\", \"..\" ou caractere "
+                     "de controle), e sem ele não há QRcode. Nenhuma etiqueta foi impressa.")}},
     {"LinesThatGiveNoVolume",
      kColumns14,
      {rare14("7891234600011", "7"), rare14("7891234600028", "A/2"), rare14("7891234600035", "")},
