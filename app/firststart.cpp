@@ -422,9 +422,16 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
             ::close(lock);
         return r;
     }
+    // Waited for another start of the same folder: the folder it held may be the folder now.
     struct stat held {}, named {};
-    if (::lstat(native(r.folder).constData(), &st) == 0 || ::fstat(lock, &held) != 0 ||
-        ::lstat(native(work).constData(), &named) != 0 || held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+    if (::fstat(lock, &held) != 0 || ::lstat(native(work).constData(), &named) != 0 || held.st_dev != named.st_dev ||
+        held.st_ino != named.st_ino) {
+        ::close(lock);
+        return r;
+    }
+    if (::lstat(native(r.folder).constData(), &st) == 0) {
+        emptyFolder(lock);
+        ::rmdir(native(work).constData());
         ::close(lock);
         return r;
     }

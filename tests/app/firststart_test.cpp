@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <cstdio>
@@ -597,4 +598,48 @@ TEST(FirstStartTest, AStartKilledAtAnyStepIsDoneWholeByTheNext)
         EXPECT_EQ(QDir(w.dir.filePath(QStringLiteral("home/ana/.local/share"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"etiquetas"});
     }
+}
+
+// Two starts of the same new folder at once: the second waits for the first, and finds the
+// folder whole.
+TEST(FirstStartTest, TwoStartsAtOnceMakeTheFolderOnce)
+{
+    Machine whole;
+    whole.sharedWith("Path=");
+    ASSERT_TRUE(layOutFirstStart(whole.places()).made);
+    const QString expected = everything(whole.folder).replace(whole.dir.path(), QStringLiteral("<dir>"));
+
+    Machine w;
+    w.sharedWith("Path=");
+    int atStep[2], goOn[2];
+    ASSERT_EQ(::pipe(atStep), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        FirstStartOptions held;
+        held.afterStep = [&](int n) {
+            if (n != 3)
+                return;
+            char c = 'x';
+            (void)!::write(atStep[1], &c, 1);
+            (void)!::read(goOn[0], &c, 1);
+        };
+        ::_exit(layOutFirstStart(w.places(), held).made ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(atStep[0], &c, 1), 1) << "the first start is half-way";
+    auto second = std::async(std::launch::async, [&] { return layOutFirstStart(w.places()); });
+    ASSERT_EQ(::write(goOn[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first made it";
+    const FirstStart s = second.get();
+    EXPECT_FALSE(s.made);
+    EXPECT_EQ(firstStartMessage(s), QString());
+    EXPECT_EQ(everything(w.folder).replace(w.dir.path(), QStringLiteral("<dir>")), expected);
+    EXPECT_EQ(QDir(w.dir.filePath(QStringLiteral("home/ana/.local/share"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"etiquetas"});
+    for (int fd : {atStep[0], atStep[1], goOn[0], goOn[1]})
+        ::close(fd);
 }
