@@ -26,7 +26,7 @@ namespace {
 // The delivered program folder is root's; its bound only keeps a broken one from filling a home.
 constexpr qint64 kLargestDelivered = qint64(64) << 20;
 // Lines of what was not taken that the window shows; the record file holds them all.
-constexpr int kShownInWindow = 15;
+constexpr int kShownInWindow = 10;
 
 const QString kSettings = qs(ini::kFileName);
 const QString kPictures = QStringLiteral("imagens");

@@ -544,7 +544,7 @@ TEST(FirstStartTest, ALongListOfWhatStayedIsKeptInTheFolder)
         put(w.shared + QStringLiteral("/IMAGENS/sub%1/x.jpg").arg(i), "x");
     const FirstStart s = layOutFirstStart(w.places());
     const QString said = firstStartMessage(s);
-    EXPECT_TRUE(said.contains(QStringLiteral("e mais 25; a lista inteira está em ") + w.folder + QStringLiteral("/primeiro-inicio.log")))
+    EXPECT_TRUE(said.contains(QStringLiteral("e mais 30; a lista inteira está em ") + w.folder + QStringLiteral("/primeiro-inicio.log")))
         << said.toStdString();
     const QString record = QString::fromUtf8(bytesOf(w.folder + QStringLiteral("/primeiro-inicio.log")));
     for (int i = 0; i < 40; ++i)
