@@ -444,13 +444,11 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
     // not the package's own.
     std::optional<QByteArray> defaults;
     if (!places.defaults.isEmpty()) {
-        const UnlinkedFolder etc(FileSystem::folderOf(places.defaults));
-        const QString name = QFileInfo(places.defaults).fileName();
         int error = 0;
         qint64 size = 0;
-        defaults = etc.read(name, trust::kLargestSettings, &error, &size);
+        defaults = trust::readBounded(places.defaults, trust::kLargestSettings, &error, &size);
         if (!defaults && error != ENOENT)
-            layout.skip(places.defaults, etc.whyNot(name, error, size, trust::kLargestSettings));
+            layout.skip(places.defaults, trust::whyNotRead(error, size, trust::kLargestSettings));
     }
     const bool administrators = defaults && *defaults != shippedSettings();
 

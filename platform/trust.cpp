@@ -280,30 +280,19 @@ QString UnlinkedFolder::named(const QString& name) const
     return {};
 }
 
-std::optional<QByteArray> UnlinkedFolder::read(const QString& name, qint64 limit, int* error, qint64* size) const
+namespace {
+
+// The bytes of an opened plain file, at most limit of them: a larger one is known from its size
+// and not read at all. Closes fd.
+std::optional<QByteArray> readOpened(int fd, qint64 limit, int& why, qint64& size)
 {
-    int unused = 0;
-    int& why = error ? *error : unused;
-    qint64 unusedSize = 0;
-    qint64& bytesThere = size ? *size : unusedSize;
-    bytesThere = 0;
-    if (fd_ < 0) {
-        why = EBADF;
-        return std::nullopt;
-    }
-    // O_NONBLOCK: a pipe planted under the name does not hold the start up; only a plain file is read.
-    const int fd = ::openat(fd_, FileSystem::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = errno;
-        return std::nullopt;
-    }
     std::optional<QByteArray> out;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         why = errno;
     } else if (!S_ISREG(st.st_mode)) {
         why = EINVAL;
-    } else if (bytesThere = st.st_size; st.st_size > limit) {
+    } else if (size = st.st_size; st.st_size > limit) {
         why = EFBIG;
     } else {
         QByteArray bytes;
@@ -323,7 +312,7 @@ std::optional<QByteArray> UnlinkedFolder::read(const QString& name, qint64 limit
             }
             if (bytes.size() + n > limit) {
                 // It grew while read.
-                bytesThere = bytes.size() + n;
+                size = bytes.size() + n;
                 why = EFBIG;
                 break;
             }
@@ -332,6 +321,58 @@ std::optional<QByteArray> UnlinkedFolder::read(const QString& name, qint64 limit
     }
     ::close(fd);
     return out;
+}
+
+}  // namespace
+
+std::optional<QByteArray> UnlinkedFolder::read(const QString& name, qint64 limit, int* error, qint64* size) const
+{
+    int unused = 0;
+    int& why = error ? *error : unused;
+    qint64 unusedSize = 0;
+    qint64& bytesThere = size ? *size : unusedSize;
+    bytesThere = 0;
+    if (fd_ < 0) {
+        why = EBADF;
+        return std::nullopt;
+    }
+    // O_NONBLOCK: a pipe planted under the name does not hold the start up; only a plain file is read.
+    const int fd = ::openat(fd_, FileSystem::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno;
+        return std::nullopt;
+    }
+    return readOpened(fd, limit, why, bytesThere);
+}
+
+std::optional<QByteArray> readBounded(const QString& path, qint64 limit, int* error, qint64* size)
+{
+    int unused = 0;
+    int& why = error ? *error : unused;
+    qint64 unusedSize = 0;
+    qint64& bytesThere = size ? *size : unusedSize;
+    bytesThere = 0;
+    if (const auto link = foreignLink(path)) {
+        why = ELOOP;
+        return std::nullopt;
+    }
+    const int fd = ::open(FileSystem::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno;
+        return std::nullopt;
+    }
+    return readOpened(fd, limit, why, bytesThere);
+}
+
+QString whyNotRead(int error, qint64 size, qint64 limit)
+{
+    if (error == EFBIG)
+        return QStringLiteral("tem %1, mais que os %2 que o programa aceita").arg(sizeText(size), sizeText(limit));
+    if (error == EINVAL)
+        return QStringLiteral("não é um arquivo comum");
+    if (error == ELOOP)
+        return QStringLiteral("é um link de outro usuário, que o programa não segue");
+    return FileSystem::reasonOf(error);
 }
 
 QString UnlinkedFolder::whyNot(const QString& name, int error, qint64 size, qint64 limit) const
@@ -344,9 +385,7 @@ QString UnlinkedFolder::whyNot(const QString& name, int error, qint64 size, qint
         if (!S_ISREG(st.st_mode))
             return S_ISDIR(st.st_mode) ? QStringLiteral("é uma pasta") : QStringLiteral("não é um arquivo comum");
     }
-    if (error == EFBIG)
-        return QStringLiteral("tem %1, mais que os %2 que o programa aceita").arg(sizeText(size), sizeText(limit));
-    return FileSystem::reasonOf(error);
+    return whyNotRead(error, size, limit);
 }
 
 QString sizeText(qint64 bytes)

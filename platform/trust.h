@@ -24,7 +24,8 @@
 // group wrote. Only an operator's first start reads there, through an UnlinkedFolder: no link
 // at all is followed there, whoever made it, since any operator of that group could replace the
 // entry it names between a look and a read; and nothing larger than what the program itself
-// would ever write is read (kLargestSettings for a settings file).
+// would ever write is read (kLargestSettings for a settings file). Elsewhere a first start reads
+// by the rule for links, bounded all the same (readBounded: the workstation's settings).
 namespace trust {
 
 // A settings file holds a few dozen short lines (about 1 KB); one past this bound is no settings
@@ -115,6 +116,13 @@ private:
     int error_ = 0;
     QString path_;
 };
+
+// The bytes of a plain file the runner trusts the folder of (the workstation's settings, root's),
+// following only the runner's and root's links, as read does: at most limit of them, a larger
+// file known from its size and not read at all.
+std::optional<QByteArray> readBounded(const QString& path, qint64 limit, int* error = nullptr, qint64* size = nullptr);
+// Why a read of these failed, in the operator's language.
+QString whyNotRead(int error, qint64 size, qint64 limit);
 
 // A size for the operator: "300 MB", "12 KB", "800 bytes".
 QString sizeText(qint64 bytes);

@@ -203,11 +203,14 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         // A folder inside it: only a first start reads what earlier layouts left; its orders come.
         {"Path=%1/pedidos", true, "PEDIDO 1300000003 FRENTE.txt"},
         {"Path=%1\\pedidos\\", true, "PEDIDO 1300000003 FRENTE.txt"},
+        // A drive's folder, as the program there read it: in its folder of drives.
+        {"Path=C:\\Etiquetas\\", true, "PEDIDO 1300000004 FRENTE.txt"},
         {"Caminho=%1\r\nPath=%1-outra", false},
     };
     for (const Case& c : cases) {
         Machine w;
         put(w.shared + QStringLiteral("/pedidos/PEDIDO 1300000003 FRENTE.txt"), "their order");
+        put(w.shared + QStringLiteral("/unidades/c/etiquetas/PEDIDO 1300000004 FRENTE.txt"), "their order");
         QDir().mkpath(w.shared + QStringLiteral("-outra"));
         QString line = QString::fromLatin1(c.line);
         line.replace(QStringLiteral("%1"), w.shared);
@@ -642,4 +645,41 @@ TEST(FirstStartTest, TwoStartsAtOnceMakeTheFolderOnce)
               QStringList{"etiquetas"});
     for (int fd : {atStep[0], atStep[1], goOn[0], goOn[1]})
         ::close(fd);
+}
+
+// The workstation's settings are read by the rule for links, the runner's and root's followed,
+// and bounded as any settings file.
+TEST(FirstStartTest, TheWorkstationsSettingsFollowTheLinkRuleAndTheBound)
+{
+    Machine linked;
+    const QString calibration = linked.dir.filePath(QStringLiteral("etc/etiquetas/calibracao.ini"));
+    put(calibration, "[Impressora]\r\nPath=\r\n[MargemOcultaZebra]\r\nMx4045=9,9\r\n");
+    ASSERT_TRUE(QFile::remove(linked.defaults));
+    ASSERT_TRUE(QFile::link(calibration, linked.defaults));
+    linked.sharedWith("Path=");
+    const FirstStart s = layOutFirstStart(linked.places());
+    EXPECT_EQ(marginIn(linked.folder), "9,9") << firstStartMessage(s).toStdString();
+
+    Machine big;
+    big.sharedWith("Path=");
+    {
+        QFile f(big.defaults);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(300) << 20));
+    }
+    const FirstStart refused = layOutFirstStart(big.places());
+    EXPECT_EQ(marginIn(big.folder), "3,5") << "the earlier folder's, as with none set";
+    EXPECT_TRUE(firstStartMessage(refused).contains(big.defaults + QStringLiteral(": tem 300 MB, mais que os 1 MB que o programa aceita")))
+        << firstStartMessage(refused).toStdString();
+
+    Machine foreign;
+    const QString theirs = foreign.dir.filePath(QStringLiteral("tmp/calibracao.ini"));
+    put(theirs, "[MargemOcultaZebra]\r\nMx4045=6,6\r\n");
+    ASSERT_TRUE(QFile::remove(foreign.defaults));
+    if (const QString why = plantForeignLink(theirs, foreign.defaults); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const FirstStart planted = layOutFirstStart(foreign.places());
+    EXPECT_NE(marginIn(foreign.folder), "6,6");
+    EXPECT_TRUE(firstStartMessage(planted).contains(foreign.defaults + QStringLiteral(": é um link de outro usuário")))
+        << firstStartMessage(planted).toStdString();
 }
