@@ -429,6 +429,13 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
         ::close(lock);
         return r;
     }
+    // Where others may make entries (a --pasta in /tmp), one of theirs under that name is no
+    // place to lay anything out in.
+    if (held.st_uid != ::geteuid()) {
+        r.error = QStringLiteral("%1 é do usuário %2").arg(work, trust::userName(held.st_uid));
+        ::close(lock);
+        return r;
+    }
     if (::lstat(native(r.folder).constData(), &st) == 0) {
         emptyFolder(lock);
         ::rmdir(native(work).constData());

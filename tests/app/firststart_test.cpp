@@ -293,6 +293,24 @@ TEST(FirstStartTest, NothingInTheSharedFolderIsReadThroughALink)
     }
 }
 
+// Beside a folder named in a folder others may write (a --pasta in /tmp), another user's entry
+// under the name the first start lays out in is not used.
+TEST(FirstStartTest, AnotherUsersFolderBesideItIsNotLaidOutIn)
+{
+    Machine w;
+    w.sharedWith("Path=");
+    const QString beside = w.dir.filePath(QStringLiteral("home/ana/.local/share/.etiquetas.primeiro-inicio"));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    ASSERT_EQ(::chmod(QFile::encodeName(beside).constData(), 0777), 0);
+    if (const QString why = giveToAnotherUser(beside); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const FirstStart s = layOutFirstStart(w.places());
+    EXPECT_FALSE(s.made);
+    EXPECT_FALSE(QFileInfo::exists(w.folder));
+    EXPECT_TRUE(QDir(beside).isEmpty()) << "nothing was written in it";
+    EXPECT_EQ(firstStartMessage(s), QStringLiteral("A pasta %1 não pôde ser criada: %2 é do usuário nobody.").arg(w.folder, beside));
+}
+
 TEST(FirstStartTest, AFolderThatCannotBeMadeIsSaid)
 {
     Machine w;
