@@ -6,6 +6,7 @@
 #include "settings/keys.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -301,7 +302,8 @@ void putOrdersRight(FirstStart& r, Layout& layout, const QString& settingsFile, 
     const QString real = FileSystem(base).resolve(path);
     QString why;  // why it is replaced; empty to keep it
     bool replace = empty;
-    if (!empty) {
+    // The operator's own folder, not there until the rename, is kept as it is.
+    if (!empty && QDir::cleanPath(real) != QDir::cleanPath(r.folder)) {
         struct stat st {};
         QString there = real;  // the nearest folder that is there
         int error = 0;

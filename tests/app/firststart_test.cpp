@@ -464,6 +464,8 @@ TEST(FirstStartTest, TheOrdersFolderOfCopiedSettingsIsNoOtherUsersFolder)
              return w.dir.filePath(QStringLiteral("srv/pedidos"));
          },
          false, nullptr},
+        {"the operator's own folder, named by a calibration made there before", true,
+         [](Machine& w) { return w.folder; }, false, nullptr},
         {"a folder not there yet", false,
          [](Machine& w) {
              w.sharedWith("Path=" + QFile::encodeName(w.dir.filePath(QStringLiteral("mnt/pedidos"))));
