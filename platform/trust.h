@@ -15,9 +15,9 @@
 // group nor others may write it or a folder above it (doubtToRun, doubtToLoad, doubtForRoot,
 // refusalAsRoot), as OpenSSH's StrictModes and sudo ask.
 //
-// The executable's folder. The program reads nothing beside its executable but the QR
-// generator's jar, which doubtToLoad vouches for; app/main.cpp keeps Qt from reading a qt.conf or
-// a plugin folder there.
+// The executable's folder is the package's, root's alone. The program reads nothing there but the
+// QR generator's jar, which doubtToLoad vouches for; what Qt itself would read beside the
+// executable (qt.conf, plugin folders) is settled in app/main.cpp, before Qt starts.
 //
 // The upgrade's leftovers: the shared folders of earlier layouts (/var/lib/etiquetas, and
 // /usr/lib/etiquetas, the executable's folder of the earliest), which every operator of the old
