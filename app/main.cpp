@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     // Run as root, a folder another user may change would let that user act as root: it is
     // refused before anything is made, read or cleaned there.
     const FileSystem named(places.folder);
-    if (const QString refused = FileSystem::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
+    if (const QString refused = trust::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
         !refused.isEmpty()) {
         std::fprintf(stderr, "%s\n", refused.toLocal8Bit().constData());
         messages.show(refused, mb::OKOnly | mb::Critical);

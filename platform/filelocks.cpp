@@ -77,7 +77,7 @@ void FileInWriting::release()
 void removeUnheldFiles(const QString& folder, const QString& pattern)
 {
     // Each name is opened by the very bytes the folder holds, whatever Qt would spell them as.
-    if (!FileSystem::followable(folder))
+    if (!trust::followable(folder))
         return;
     const QByteArray dirName = FileSystem::encodeName(folder);
     DIR* dir = ::opendir(dirName.constData());

@@ -1,5 +1,6 @@
 #include "platform/filesystem.h"
 
+
 #include "platform/codepage.h"
 #include "platform/filelocks.h"
 
@@ -172,7 +173,7 @@ bool listsAsFile(const QString& folder, const char* name, unsigned char type)
     struct stat st;
     const QByteArray path = FileSystem::encodeName(folder) + '/' + name;
     // Another user's link is no file of the program's.
-    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) && !FileSystem::followable(FileSystem::decodeName(path)))
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) && !trust::followable(FileSystem::decodeName(path)))
         return false;
     if (::stat(path.constData(), &st) == 0)
         return !S_ISDIR(st.st_mode);
@@ -273,7 +274,7 @@ bool FileSystem::createFolder(const QString& path) const
     if (isFolder(real))
         return true;
     // Like the workstation's MkDir: only the last part is made, never through another user's link.
-    return followable(real) && ::mkdir(encodeName(real).constData(), 0777) == 0;
+    return trust::followable(real) && ::mkdir(encodeName(real).constData(), 0777) == 0;
 }
 
 bool FileSystem::deleteFile(const QString& path) const
@@ -286,19 +287,19 @@ bool FileSystem::deleteFile(const QString& path) const
 bool FileSystem::isThere(const QString& realPath)
 {
     struct stat st;
-    return ::stat(encodeName(realPath).constData(), &st) == 0 && followable(realPath);
+    return ::stat(encodeName(realPath).constData(), &st) == 0 && trust::followable(realPath);
 }
 
 bool FileSystem::isFile(const QString& realPath)
 {
     struct stat st;
-    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISREG(st.st_mode) && followable(realPath);
+    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISREG(st.st_mode) && trust::followable(realPath);
 }
 
 bool FileSystem::isFolder(const QString& realPath)
 {
     struct stat st;
-    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISDIR(st.st_mode) && followable(realPath);
+    return ::stat(encodeName(realPath).constData(), &st) == 0 && S_ISDIR(st.st_mode) && trust::followable(realPath);
 }
 
 QString FileSystem::folderOf(const QString& realPath)
@@ -334,7 +335,7 @@ bool makeFoldersOf(const QByteArray& path)
 bool FileSystem::makeFolders(const QString& realPath)
 {
     // Another user's link on the way could name any folder of the runner's.
-    return followable(realPath) && makeFoldersOf(encodeName(stripTrailingSeparator(QDir::cleanPath(realPath))));
+    return trust::followable(realPath) && makeFoldersOf(encodeName(stripTrailingSeparator(QDir::cleanPath(realPath))));
 }
 
 namespace {
@@ -425,7 +426,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern) cons
 {
     // Names are matched as they are read; only the few that match are looked at further.
     const QString real = resolve(folder);
-    if (!followable(real))
+    if (!trust::followable(real))
         return {};
     struct Listed {
         QString text, name;
@@ -461,7 +462,7 @@ namespace {
 // whole: nothing either when a read fails part-way; otherwise what was read until then.
 std::optional<QByteArray> readByName(const QString& realPath, bool whole)
 {
-    if (!FileSystem::followable(realPath))
+    if (!trust::followable(realPath))
         return std::nullopt;
     // A name that was no link when looked at is opened only as no link.
     const QByteArray name = FileSystem::encodeName(realPath);
@@ -611,7 +612,7 @@ WriteResult FileSystem::writeBytes(const QString& path, const QByteArray& bytes)
 {
     QString target = resolve(path);
     // Another user's link is never written through: it could name any file of the runner's.
-    if (const auto doubt = foreignLink(target))
+    if (const auto doubt = trust::foreignLink(target))
         return WriteResult{target, doubt->text()};
     // The runner's own link or root's is followed: the file it names is replaced and the link stays.
     struct stat link {};
@@ -678,4 +679,32 @@ WriteResult FileSystem::writeBytes(const QString& path, const QByteArray& bytes)
 void FileSystem::removeSaveLeftovers(const QString& folder) const
 {
     removeUnheldFiles(resolve(folder), u'*' + kSaving + QString(kSuffixLength, u'?'));
+}
+
+void FileSystem::removeFiles(const QString& folder, const QString& pattern) const
+{
+    const QString real = resolve(folder);
+    if (!trust::followable(real))
+        return;
+    // A folder that was no link when looked at is opened only as no link.
+    struct stat named {};
+    const bool link = ::lstat(encodeName(real).constData(), &named) == 0 && S_ISLNK(named.st_mode);
+    const int dir = ::open(encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (link ? 0 : O_NOFOLLOW));
+    if (dir < 0)
+        return;
+    // Names are looked at and removed inside the folder opened: a name swapped for a link
+    // meanwhile loses the link, never what it points to.
+    DIR* entries = ::fdopendir(::dup(dir));
+    if (entries) {
+        while (const dirent* e = ::readdir(entries)) {
+            const QString name = decodeName(QByteArray(e->d_name));
+            if (name == u'.' || name == QStringLiteral("..") || !matches(nameText(name), pattern))
+                continue;
+            struct stat st;
+            if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                ::unlinkat(dir, e->d_name, 0);
+        }
+        ::closedir(entries);
+    }
+    ::close(dir);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/trust.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -144,46 +146,9 @@ public:
     // error number of the write that failed.
     static int writeAll(int fd, const char* data, qint64 size);
 
-    // Who may have changed a path. The program follows a link only when it is its runner's own or
-    // root's (the rule the kernel keeps in shared sticky folders), and runs or, run as root, works
-    // in only what root or the runner owns and nobody else can write, every folder above included
-    // (as OpenSSH's StrictModes and sudo ask). Every check of the program asks here.
-    struct Doubt {
-        enum class Why {
-            ForeignLink,     // a link another user made, never followed
-            ForeignOwner,    // owned by another user
-            OthersMayWrite,  // its group or other users may write it
-            NotAFile,        // what should be a plain file is not one
-            Missing,
-        };
-        Why why = Why::Missing;
-        QString path;  // the link, file or folder in doubt
-        QString owner;  // its owner's name (the number when it has none)
-        uint mode = 0;  // its permission bits, st_mode & 07777
-        // "o arquivo X, de ana com modo 0775, ..." in the operator's language.
-        QString text() const;
-    };
-    // The first link in a path, the folders reached through it and the last entry included, that
-    // is neither the runner's nor root's; nothing when every link may be followed (or the path
-    // ends early: what is missing cannot be followed).
-    static std::optional<Doubt> foreignLink(const QString& realPath);
-    static bool followable(const QString& realPath) { return !foreignLink(realPath); }
-    // Why a program may not be run: it, reached through its links, and every folder above it must
-    // be root's or the runner's, and neither group nor others may write them; a shared sticky
-    // folder such as /tmp is no exception, since anyone may put a program of their own there.
-    static std::optional<Doubt> doubtToRun(const QString& path);
-    // Why a file a trusted program loads as code (the QR generator's jar) may not be used: the same
-    // rule, but sticky folders above it are left to the kernel, which keeps others from replacing
-    // the runner's entries there (so a private folder under /tmp may hold it).
-    static std::optional<Doubt> doubtToLoad(const QString& path);
-    // For a root run: why a folder or file another user could change may not be used. Sticky
-    // folders above it are left to the kernel, which keeps others from replacing root's entries.
-    static std::optional<Doubt> doubtForRoot(const QString& path);
-    // Run as root (effective user 0), the message refusing a program folder or settings file
-    // another user owns or may write; empty when they may be used, or when not run as root.
-    static QString refusalAsRoot(const QString& programFolder, const QString& settingsFile);
     // Removes the plain files lying directly in a folder whose names match pattern (letter case
-    // ignored): nothing in a folder reached through another user's link, no link, no folder.
+    // ignored): nothing in a folder reached through another user's link, no link, no folder
+    // (the rule for links is in platform/trust.h).
     void removeFiles(const QString& folder, const QString& pattern) const;
 
     // The disk saves are written through, with its waits; a copy of this FileSystem keeps the one

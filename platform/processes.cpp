@@ -100,7 +100,7 @@ std::optional<Processes::Id> QtProcesses::start(const QString& program, const QS
                                                 const QString& workingFolder)
 {
     // What another user may change is never run as this user, whoever asks (see FileSystem).
-    if (FileSystem::doubtToRun(program))
+    if (trust::doubtToRun(program))
         return std::nullopt;
     auto process = std::make_unique<QProcess>();
     process->setProgram(program);

@@ -20,7 +20,7 @@ public:
 
     // Starts a program without a window, with its own arguments and working folder; its output
     // is thrown away. nullopt when it could not be started, or when the program, named by its
-    // full path, or a folder above it may be changed by another user (FileSystem::doubtToRun).
+    // full path, or a folder above it may be changed by another user (trust::doubtToRun).
     virtual std::optional<Id> start(const QString& program, const QStringList& arguments,
                                     const QString& workingFolder) = 0;
     virtual Wait wait(Id id, std::chrono::milliseconds timeout) = 0;

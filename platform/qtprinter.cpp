@@ -388,7 +388,7 @@ private:
     bool makeFolder(const QString& folder)
     {
         // A folder reached through another user's link may be one that user reads.
-        if (const auto doubt = FileSystem::foreignLink(folder)) {
+        if (const auto doubt = trust::foreignLink(folder)) {
             fail(QStringLiteral("a pasta \"%1\" não foi usada: %2").arg(QDir::toNativeSeparators(folder), doubt->text()));
             return false;
         }

@@ -63,7 +63,7 @@ Picture qrImageOfCode(const FileSystem& files, const QString& code)
     return Picture::loadWhole(imagem);
 }
 
-QString javaRefusal(const FileSystem::Doubt& doubt)
+QString javaRefusal(const trust::Doubt& doubt)
 {
     return QStringLiteral("O Java não foi executado: ") + doubt.text() +
            QStringLiteral(".\nO programa só executa um Java que, como todas as pastas acima dele, seja do administrador "
@@ -72,7 +72,7 @@ QString javaRefusal(const FileSystem::Doubt& doubt)
                           "permissão de escrita dos outros (chmod go-w).");
 }
 
-QString generatorRefusal(const FileSystem::Doubt& doubt)
+QString generatorRefusal(const trust::Doubt& doubt)
 {
     return QStringLiteral("O gerador de QRcode não foi executado: ") + doubt.text() +
            QStringLiteral(".\nO programa só executa um gerador que, como todas as pastas acima dele, seja do administrador "
@@ -115,14 +115,14 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Cor
         return false;
     }
     // Whoever may change the java, or a folder above it, would run their program as the operator.
-    if (const auto doubt = FileSystem::doubtToRun(files.resolve(java))) {
+    if (const auto doubt = trust::doubtToRun(files.resolve(java))) {
         turn.release();
         p.ws.messages.show(javaRefusal(*doubt), mb::OKOnly | mb::Critical);
         return false;
     }
     // The jar is the generator's code: the same holds for it. One that is missing fails in java.
     const QString jar = QDir(files.programFolder()).absoluteFilePath(p.ws.qrGenerator);
-    if (const auto doubt = FileSystem::doubtToLoad(jar); doubt && doubt->why != FileSystem::Doubt::Why::Missing) {
+    if (const auto doubt = trust::doubtToLoad(jar); doubt && doubt->why != trust::Doubt::Why::Missing) {
         turn.release();
         p.ws.messages.show(generatorRefusal(*doubt), mb::OKOnly | mb::Critical);
         return false;
@@ -161,7 +161,7 @@ bool Gera_QrCode(Program& p, QrTurn& turn, const FaixaVolumes& chosen, const Cor
     // leaves links, so another user's one under an image's name is refused as a save refuses it.
     for (const QString& codigo : codigos) {
         const QString imagem = files.resolveMade(QStringLiteral("tmp"), codigo + QStringLiteral(".jpg"));
-        if (const auto doubt = FileSystem::foreignLink(imagem)) {
+        if (const auto doubt = trust::foreignLink(imagem)) {
             turn.release();
             reportWrite(p.ws, {imagem, doubt->text()});
             return false;

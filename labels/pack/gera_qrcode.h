@@ -63,9 +63,9 @@ Picture qrImageOfCode(const FileSystem& files, const QString& code);
 
 // The message that stops a carton print before anything runs: the java named, or what is
 // above it, may be changed by another user.
-QString javaRefusal(const FileSystem::Doubt& doubt);
+QString javaRefusal(const trust::Doubt& doubt);
 // The same for the generator's jar.
-QString generatorRefusal(const FileSystem::Doubt& doubt);
+QString generatorRefusal(const trust::Doubt& doubt);
 
 // The folder the generator writes into, as the request names it: every backslash written twice.
 QString requestFolder(const QString& nativeFolder);

@@ -1,21 +1,28 @@
 // An operator's first start on a folder of their own: made private, laid out from the delivered
-// folder, the workstation's defaults and the earlier shared folder, whose settings and margins,
-// logos and pictures carry over; nothing there is read through a link, and its orders folder is
-// rewritten in every spelling the program reads as that folder.
+// folder, the workstation's defaults and the earlier shared folder, whose settings and margins
+// (unless the administrator set the workstation's), logos and pictures carry over; nothing there
+// is read through a link or past its bounds, its orders folder is rewritten in every spelling the
+// program reads as that folder, and a start killed at any step is done whole by the next.
 #include "app/firststart.h"
 
 #include "platform/filesystem.h"
 #include "platform/profilefile.h"
 #include "settings/keys.h"
 #include "settings/settings.h"
+#include "tests/common/otheruser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -88,7 +95,13 @@ struct Machine {
         put(delivered + QStringLiteral("/mervalk.jpg"), "demo logo 1");
         put(delivered + QStringLiteral("/orvenna.jpg"), "demo logo 2");
         put(delivered + QStringLiteral("/imagens/4501237.jpg"), "demo picture");
-        put(defaults, "[Impressora]\r\nPath=\r\nJava=/usr/bin\r\n[MargemOcultaZebra]\r\nMx4045=2,2\r\n");
+        // As the package ships them: the administrator has set none.
+        put(defaults, shippedSettings());
+    }
+    // The administrator's own settings, a calibration copied from an operator's folder.
+    void administratorSets(const QByteArray& path = "Path=")
+    {
+        put(defaults, "[Impressora]\r\n" + path + "\r\nJava=/usr/bin\r\n[MargemOcultaZebra]\r\nMx4045=9,9\r\n");
     }
     ProgramPlaces places() const { return {folder, {}, delivered, defaults, {shared, earliest}}; }
     // The shared folder as the earlier package left it, the orders folder spelled as given.
@@ -118,6 +131,8 @@ TEST(FirstStartTest, AFreshWorkstationGivesAPrivateFolderFromTheDeliveredOneAndT
     EXPECT_EQ(ordersFolderIn(w.folder), w.folder);
     EXPECT_EQ(marginIn(w.folder), "2,2");
     EXPECT_EQ(s.defaults, w.defaults);
+    EXPECT_FALSE(QFileInfo::exists(w.dir.filePath(QStringLiteral("home/ana/.local/share/.etiquetas.primeiro-inicio"))))
+        << "the folder it was laid out in is the folder now";
     const QString said = firstStartMessage(s);
     EXPECT_TRUE(said.contains(w.folder + QStringLiteral("/impressos"))) << said.toStdString();
     EXPECT_TRUE(said.contains(w.defaults)) << said.toStdString();
@@ -161,6 +176,8 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
     struct Case {
         const char* line;  // %1 is the earlier folder
         bool rewritten;
+        // The order file that comes, from where the program there read its orders.
+        const char* order = "PEDIDO 1300000001 FRENTE.txt";
     };
     const Case cases[] = {
         // None named: the program read its orders in its own folder, the earlier one.
@@ -177,13 +194,23 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         {"Path=%U", true},  // the folder in capitals, which the program finds in any letter case
         {"Path=%B", true},  // with backslashes
         {"Path=%D", true},  // doubled slashes inside
+        {"Path=%1\\", true},  // a Windows folder name ends in a backslash
+        {"Path=%B\\", true},
+        {"Path=.", true},  // the program folder, there the earlier one
+        {"Path=%L", true},  // through a link of the runner's, which the program there followed
+        {"Path=%L/", true},
         {"Path=%1-outra", false},
-        {"Path=%1/pedidos", false},
-        {"Caminho=%1\r\nPath=/srv/pedidos", false},
+        // A folder inside it: only a first start reads what earlier layouts left; its orders come.
+        {"Path=%1/pedidos", true, "PEDIDO 1300000003 FRENTE.txt"},
+        {"Path=%1\\pedidos\\", true, "PEDIDO 1300000003 FRENTE.txt"},
+        // A drive's folder, as the program there read it: in its folder of drives.
+        {"Path=C:\\Etiquetas\\", true, "PEDIDO 1300000004 FRENTE.txt"},
+        {"Caminho=%1\r\nPath=%1-outra", false},
     };
     for (const Case& c : cases) {
         Machine w;
-        QDir().mkpath(w.shared + QStringLiteral("/pedidos"));
+        put(w.shared + QStringLiteral("/pedidos/PEDIDO 1300000003 FRENTE.txt"), "their order");
+        put(w.shared + QStringLiteral("/unidades/c/etiquetas/PEDIDO 1300000004 FRENTE.txt"), "their order");
         QDir().mkpath(w.shared + QStringLiteral("-outra"));
         QString line = QString::fromLatin1(c.line);
         line.replace(QStringLiteral("%1"), w.shared);
@@ -191,6 +218,9 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         doubled.replace(u'/', QStringLiteral("//"));
         QString back = w.shared;
         back.replace(u'/', u'\\');
+        const QString link = w.dir.filePath(QStringLiteral("atalho"));
+        ASSERT_TRUE(QFile::link(w.shared, link));
+        line.replace(QStringLiteral("%L"), link);
         line.replace(QStringLiteral("%U"), w.shared.toUpper()).replace(QStringLiteral("%B"), back).replace(QStringLiteral("%D"), doubled);
         w.sharedWith(line.toLatin1());
         // CR alone ends lines as well.
@@ -202,7 +232,8 @@ TEST(FirstStartTest, TheOrdersFolderIsRewrittenInEverySpellingTheProgramReadsAsT
         if (c.rewritten) {
             EXPECT_EQ(ordersFolderIn(w.folder), w.folder) << line.toStdString();
             EXPECT_EQ(s.ordersWere.isEmpty(), line == QStringLiteral("Path=")) << line.toStdString();
-            EXPECT_EQ(bytesOf(w.folder + "/PEDIDO 1300000001 FRENTE.txt"), "their order") << line.toStdString();
+            EXPECT_EQ(bytesOf(w.folder + u'/' + QLatin1String(c.order)), "their order") << line.toStdString();
+            EXPECT_EQ(QDir(w.folder).entryList({"PEDIDO 13*"}).size(), 1) << line.toStdString();
         } else {
             const FileSystem files(w.shared);
             const ProfileFile profile(files);
@@ -262,6 +293,24 @@ TEST(FirstStartTest, NothingInTheSharedFolderIsReadThroughALink)
     }
 }
 
+// Beside a folder named in a folder others may write (a --pasta in /tmp), another user's entry
+// under the name the first start lays out in is not used.
+TEST(FirstStartTest, AnotherUsersFolderBesideItIsNotLaidOutIn)
+{
+    Machine w;
+    w.sharedWith("Path=");
+    const QString beside = w.dir.filePath(QStringLiteral("home/ana/.local/share/.etiquetas.primeiro-inicio"));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    ASSERT_EQ(::chmod(QFile::encodeName(beside).constData(), 0777), 0);
+    if (const QString why = giveToAnotherUser(beside); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const FirstStart s = layOutFirstStart(w.places());
+    EXPECT_FALSE(s.made);
+    EXPECT_FALSE(QFileInfo::exists(w.folder));
+    EXPECT_TRUE(QDir(beside).isEmpty()) << "nothing was written in it";
+    EXPECT_EQ(firstStartMessage(s), QStringLiteral("A pasta %1 não pôde ser criada: %2 é do usuário nobody.").arg(w.folder, beside));
+}
+
 TEST(FirstStartTest, AFolderThatCannotBeMadeIsSaid)
 {
     Machine w;
@@ -271,4 +320,386 @@ TEST(FirstStartTest, AFolderThatCannotBeMadeIsSaid)
     EXPECT_FALSE(s.error.isEmpty());
     EXPECT_TRUE(firstStartMessage(s).startsWith(QStringLiteral("A pasta ") + w.folder + QStringLiteral(" não pôde ser criada: ")))
         << firstStartMessage(s).toStdString();
+}
+
+// The package's conffile is what the build embeds: the same bytes the package's install lays out.
+TEST(FirstStartTest, TheShippedSettingsAreThoseThePackageInstalls)
+{
+    QTemporaryDir dest;
+    QProcess cmake;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), dest.path());
+    cmake.setProcessEnvironment(env);
+    cmake.start(QStringLiteral("cmake"), {QStringLiteral("-DCMAKE_INSTALL_PREFIX=/usr"),
+                                          QStringLiteral("-DETIQUETAS_SOURCE_DIR=" ETIQUETAS_SOURCE_DIR),
+                                          QStringLiteral("-DETIQUETAS_INSTALL_FOLDER=lib/etiquetas"), QStringLiteral("-P"),
+                                          QStringLiteral(ETIQUETAS_SOURCE_DIR "/cmake/InstallPackageShare.cmake")});
+    ASSERT_TRUE(cmake.waitForFinished(60000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+    const QByteArray installed = bytesOf(dest.filePath(QStringLiteral("usr/share/etiquetas/programa/Pendrova.ini")));
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(shippedSettings(), installed);
+}
+
+// Wherever the workstation comes from, the administrator's calibration reaches a new operator;
+// an earlier shared folder still gives its logos, pictures and orders, and its settings are
+// named as not taken.
+TEST(FirstStartTest, TheAdministratorsSettingsReachEveryNewOperator)
+{
+    enum class From { Fresh, Shared, Earliest, PurgedAndReinstalled };
+    for (const From from : {From::Fresh, From::Shared, From::Earliest, From::PurgedAndReinstalled}) {
+        SCOPED_TRACE(int(from));
+        Machine w;
+        w.administratorSets();
+        QString earlier;
+        if (from == From::Shared || from == From::Earliest) {
+            w.sharedWith("Path=");
+            earlier = w.shared;
+            if (from == From::Earliest) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(w.earliest).path()));
+                ASSERT_TRUE(QDir().rename(w.shared, w.earliest));
+                earlier = w.earliest;
+            }
+        } else if (from == From::PurgedAndReinstalled) {
+            // The purge took /var/lib/etiquetas; the earliest layout's Windows copy stayed.
+            put(w.earliest + QStringLiteral("/PENDROVA.INI"), "[Impressora]\r\nPath=\r\n[MargemOcultaZebra]\r\nMx4045=3,5\r\n");
+            earlier = w.earliest;
+        }
+        const FirstStart s = layOutFirstStart(w.places());
+        ASSERT_TRUE(s.made) << s.error.toStdString();
+        EXPECT_EQ(marginIn(w.folder), "9,9") << "the administrator's calibration";
+        EXPECT_EQ(ordersFolderIn(w.folder), w.folder);
+        EXPECT_EQ(s.defaults, w.defaults);
+        const QString said = firstStartMessage(s);
+        EXPECT_TRUE(said.contains(QStringLiteral("padrão desta estação: ") + w.defaults)) << said.toStdString();
+        if (from == From::Fresh)
+            continue;
+        const QString settings = earlier + (from == From::PurgedAndReinstalled ? "/PENDROVA.INI" : "/Pendrova.ini");
+        EXPECT_TRUE(said.contains(settings + QStringLiteral(": valem as configurações do administrador, ") + w.defaults))
+            << said.toStdString();
+        if (from != From::PurgedAndReinstalled) {
+            EXPECT_EQ(bytesOf(w.folder + "/mervalk.jpg"), "their logo");
+            EXPECT_EQ(bytesOf(w.folder + "/imagens/4700001.jpg"), "their picture");
+            EXPECT_EQ(bytesOf(w.folder + "/PEDIDO 1300000001 FRENTE.txt"), "their order") << "its Path named no folder";
+            EXPECT_TRUE(said.contains(QStringLiteral("Trazido da pasta compartilhada ") + earlier + QStringLiteral(": mervalk.jpg, 1 figura(s) de IMAGENS, 1 arquivo(s) de pedido.")))
+                << said.toStdString();
+        }
+    }
+}
+
+// A Windows copy of the settings is taken as the program there read it: in any letter case when
+// alone, and named by its own name; beside Pendrova.ini it is named as left. An earlier folder
+// without settings gives nothing of the sort.
+TEST(FirstStartTest, AWindowsCopyOfTheSettingsIsTakenAsTheProgramThereReadIt)
+{
+    {
+        Machine w;
+        put(w.shared + QStringLiteral("/IMAGENS/4700001.jpg"), "left in a folder without settings");
+        put(w.earliest + QStringLiteral("/PENDROVA.INI"), "[Impressora]\r\nPath=\r\n[MargemOcultaZebra]\r\nMx4045=3,5\r\n");
+        put(w.earliest + QStringLiteral("/Imagens/4700001.jpg"), "earliest picture");
+        const FirstStart s = layOutFirstStart(w.places());
+        ASSERT_TRUE(s.made);
+        EXPECT_EQ(s.from, w.earliest) << "the folder holding settings";
+        EXPECT_EQ(marginIn(w.folder), "3,5");
+        EXPECT_EQ(bytesOf(w.folder + "/imagens/4700001.jpg"), "earliest picture");
+        EXPECT_TRUE(s.defaults.isEmpty());
+        const QString said = firstStartMessage(s);
+        EXPECT_TRUE(said.contains(QStringLiteral(": PENDROVA.INI (configurações e margens, agora Pendrova.ini), 1 figura(s) de Imagens")))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("left in"))) << said.toStdString();
+    }
+    {
+        Machine w;
+        w.sharedWith("Path=");
+        put(w.shared + QStringLiteral("/PENDROVA.INI"), "[MargemOcultaZebra]\r\nMx4045=7,7\r\n");
+        const FirstStart s = layOutFirstStart(w.places());
+        EXPECT_EQ(marginIn(w.folder), "3,5");
+        const QString said = firstStartMessage(s);
+        EXPECT_TRUE(said.contains(QStringLiteral(": Pendrova.ini (configurações e margens)"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(w.shared + QStringLiteral("/PENDROVA.INI: outra grafia de Pendrova.ini, que o programa lia")))
+            << said.toStdString();
+    }
+}
+
+// The orders folder of settings copied from anywhere names no folder the new operator should
+// not read: not another user's (the calibrating operator's own), not one inside the shared folder
+// of before. One not there yet stays, and is said; the earlier folder's orders, which its
+// program read while it was missing, come.
+TEST(FirstStartTest, TheOrdersFolderOfCopiedSettingsIsNoOtherUsersFolder)
+{
+    struct Case {
+        const char* name;
+        bool fromAdministrator;
+        std::function<QString(Machine&)> path;  // makes what the case needs; the Path to set
+        bool replaced;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"another user's folder", true,
+         [](Machine& w) {
+             const QString maria = w.dir.filePath(QStringLiteral("home/maria/.local/share/etiquetas"));
+             QDir().mkpath(maria);
+             const QString why = giveToAnotherUser(maria);
+             return why.isEmpty() ? maria : QStringLiteral("skip:") + why;
+         },
+         true, "é do usuário nobody"},
+        {"a folder not there yet in another user's folder", true,
+         [](Machine& w) {
+             const QString maria = w.dir.filePath(QStringLiteral("home/maria"));
+             QDir().mkpath(maria);
+             const QString why = giveToAnotherUser(maria);
+             return why.isEmpty() ? maria + QStringLiteral("/pedidos") : QStringLiteral("skip:") + why;
+         },
+         true, "é do usuário nobody"},
+        {"a folder in the shared folder of before", true,
+         [](Machine& w) {
+             w.sharedWith("Path=");
+             QDir().mkpath(w.shared + QStringLiteral("/pedidos"));
+             return w.shared + QStringLiteral("/pedidos");
+         },
+         true, "fica na pasta compartilhada de antes"},
+        {"a folder of the runner's", true,
+         [](Machine& w) {
+             QDir().mkpath(w.dir.filePath(QStringLiteral("srv/pedidos")));
+             return w.dir.filePath(QStringLiteral("srv/pedidos"));
+         },
+         false, nullptr},
+        {"the operator's own folder, named by a calibration made there before", true,
+         [](Machine& w) { return w.folder; }, false, nullptr},
+        {"a folder not there yet", false,
+         [](Machine& w) {
+             w.sharedWith("Path=" + QFile::encodeName(w.dir.filePath(QStringLiteral("mnt/pedidos"))));
+             return QString();
+         },
+         false, "não existe: enquanto não existir, os pedidos são lidos na sua pasta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine w;
+        const QString path = c.path(w);
+        if (path.startsWith(QStringLiteral("skip:"))) {
+            std::printf("skipped %s: %s\n", c.name, qPrintable(path));
+            continue;
+        }
+        if (c.fromAdministrator)
+            w.administratorSets("Path=" + QFile::encodeName(path));
+        const FirstStart s = layOutFirstStart(w.places());
+        ASSERT_TRUE(s.made);
+        const QString said = firstStartMessage(s);
+        if (c.replaced) {
+            EXPECT_EQ(ordersFolderIn(w.folder), w.folder);
+            EXPECT_EQ(s.ordersWere, path);
+            EXPECT_TRUE(said.contains(QStringLiteral("A pasta dos pedidos (Path) era ") + path + QStringLiteral(" ("))) << said.toStdString();
+        } else if (c.fromAdministrator) {
+            EXPECT_EQ(ordersFolderIn(w.folder), path);
+            EXPECT_FALSE(said.contains(QStringLiteral("(Path)"))) << said.toStdString();
+        } else {
+            EXPECT_EQ(ordersFolderIn(w.folder), w.dir.filePath(QStringLiteral("mnt/pedidos")));
+            EXPECT_EQ(bytesOf(w.folder + "/PEDIDO 1300000001 FRENTE.txt"), "their order");
+        }
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+    }
+}
+
+// What a first start copies is bounded: pictures in number, each and all together, order files,
+// and a settings file past any real one is refused from its size, unread. Each entry left is named
+// with why, and so is a folder inside imagens.
+TEST(FirstStartTest, WhatComesIsBoundedAndTheRestIsNamed)
+{
+    Machine w;
+    w.sharedWith("Path=");
+    const QString pictures = w.shared + QStringLiteral("/IMAGENS");
+    for (int i = 2; i <= 6; ++i)
+        put(pictures + QStringLiteral("/47000%1.jpg").arg(i, 2, 10, QLatin1Char('0')), QByteArray(100, 'p'));
+    put(pictures + QStringLiteral("/grande.jpg"), QByteArray(1001, 'g'));
+    put(pictures + QStringLiteral("/antigas/4700009.jpg"), "in a folder");
+    for (int i = 2; i <= 4; ++i)
+        put(w.shared + QStringLiteral("/PEDIDO 130000000%1 FRENTE.txt").arg(i), "order");
+    FirstStartOptions options;
+    options.bounds.largestPicture = 1000;
+    options.bounds.mostPictures = 5;
+    options.bounds.allPictures = 350;
+    options.bounds.mostOrders = 3;
+    const FirstStart s = layOutFirstStart(w.places(), options);
+    ASSERT_TRUE(s.made);
+    // 4700001 (13 bytes) and three of 100 fit in 350 bytes; the fourth of 100 does not.
+    const QStringList came = QDir(w.folder + "/imagens").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(came, (QStringList{"4501237.jpg", "4700001.jpg", "4700002.jpg", "4700003.jpg", "4700004.jpg"}));
+    EXPECT_EQ(QDir(w.folder).entryList({"*.txt"}, QDir::Files).size(), 1 + 3) << "the delivered order and three";
+    const QString said = s.skipped.join(u'\n');
+    for (const QString& line : {pictures + "/4700005.jpg: as figuras trazidas já somam",
+                                pictures + "/4700006.jpg: as figuras trazidas já somam",
+                                pictures + "/antigas: é uma pasta: o programa lê só as figuras soltas em IMAGENS",
+                                pictures + "/grande.jpg: tem 1001 bytes, mais que os 1000 bytes que o programa aceita",
+                                w.shared + "/PEDIDO 1300000004 FRENTE.txt: já vieram 3 arquivos de pedido"})
+        EXPECT_TRUE(said.contains(line)) << line.toStdString() << " in " << said.toStdString();
+
+    // A settings file past the bound is refused from its size: a sparse one of 300 MB is not read.
+    Machine big;
+    big.sharedWith("Path=");
+    {
+        QFile f(big.shared + QStringLiteral("/Pendrova.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(300) << 20));
+    }
+    const FirstStart refused = layOutFirstStart(big.places());
+    ASSERT_TRUE(refused.made);
+    EXPECT_EQ(refused.defaults, big.defaults) << "the workstation's settings in its place";
+    EXPECT_TRUE(firstStartMessage(refused).contains(big.shared + QStringLiteral("/Pendrova.ini: tem 300 MB, mais que os 1 MB que o programa aceita")))
+        << firstStartMessage(refused).toStdString();
+    // One byte past the bound is enough.
+    Machine over;
+    over.sharedWith("Path=");
+    put(over.shared + QStringLiteral("/Pendrova.ini"), "[MargemOcultaZebra]\r\nMx4045=3,5\r\n;" + QByteArray(trust::kLargestSettings, 'x'));
+    const FirstStart past = layOutFirstStart(over.places());
+    EXPECT_EQ(marginIn(over.folder), "2,2") << "not the earlier folder's";
+    EXPECT_TRUE(firstStartMessage(past).contains(over.shared + QStringLiteral("/Pendrova.ini: tem 2 MB")))
+        << firstStartMessage(past).toStdString();
+}
+
+// Many entries left: the window names the first, and a record in the folder names them all.
+TEST(FirstStartTest, ALongListOfWhatStayedIsKeptInTheFolder)
+{
+    Machine w;
+    w.sharedWith("Path=");
+    for (int i = 0; i < 40; ++i)
+        put(w.shared + QStringLiteral("/IMAGENS/sub%1/x.jpg").arg(i), "x");
+    const FirstStart s = layOutFirstStart(w.places());
+    const QString said = firstStartMessage(s);
+    EXPECT_TRUE(said.contains(QStringLiteral("e mais 30; a lista inteira está em ") + w.folder + QStringLiteral("/primeiro-inicio.log")))
+        << said.toStdString();
+    const QString record = QString::fromUtf8(bytesOf(w.folder + QStringLiteral("/primeiro-inicio.log")));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(record.contains(w.shared + QStringLiteral("/IMAGENS/sub%1: é uma pasta").arg(i))) << i;
+}
+
+// Killed at any step, a first start leaves no folder in place, and the next start lays it out
+// whole: the same folder as a start never stopped.
+TEST(FirstStartTest, AStartKilledAtAnyStepIsDoneWholeByTheNext)
+{
+    const auto machine = [](Machine& w) {
+        w.sharedWith("Path=" + QFile::encodeName(w.shared));
+        put(w.shared + QStringLiteral("/IMAGENS/4700002.jpg"), "their second picture");
+    };
+    Machine whole;
+    machine(whole);
+    int steps = 0;
+    FirstStartOptions counting;
+    counting.afterStep = [&](int n) { steps = n; };
+    const FirstStart reference = layOutFirstStart(whole.places(), counting);
+    ASSERT_TRUE(reference.made);
+    ASSERT_GE(steps, 10);
+    const QString expected = everything(whole.folder).replace(whole.dir.path(), QStringLiteral("<dir>"));
+    ASSERT_TRUE(expected.contains(QStringLiteral("Path=<dir>/home/ana/.local/share/etiquetas"))) << expected.toStdString();
+
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE(kill);
+        Machine w;
+        machine(w);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FirstStartOptions dying;
+            dying.afterStep = [kill](int n) {
+                if (n == kill)
+                    ::kill(::getpid(), SIGKILL);
+            };
+            layOutFirstStart(w.places(), dying);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed at step " << kill;
+        EXPECT_FALSE(QFileInfo::exists(w.folder)) << "nothing in place while it is not whole";
+        const FirstStart next = layOutFirstStart(w.places());
+        ASSERT_TRUE(next.made) << next.error.toStdString();
+        EXPECT_EQ(everything(w.folder).replace(w.dir.path(), QStringLiteral("<dir>")), expected);
+        EXPECT_EQ(firstStartMessage(next).replace(w.dir.path(), QStringLiteral("<dir>")),
+                  firstStartMessage(reference).replace(whole.dir.path(), QStringLiteral("<dir>")));
+        EXPECT_EQ(modeOf(w.folder), 0700);
+        EXPECT_EQ(QDir(w.dir.filePath(QStringLiteral("home/ana/.local/share"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"etiquetas"});
+    }
+}
+
+// Two starts of the same new folder at once: the second waits for the first, and finds the
+// folder whole.
+TEST(FirstStartTest, TwoStartsAtOnceMakeTheFolderOnce)
+{
+    Machine whole;
+    whole.sharedWith("Path=");
+    ASSERT_TRUE(layOutFirstStart(whole.places()).made);
+    const QString expected = everything(whole.folder).replace(whole.dir.path(), QStringLiteral("<dir>"));
+
+    Machine w;
+    w.sharedWith("Path=");
+    int atStep[2], goOn[2];
+    ASSERT_EQ(::pipe(atStep), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        FirstStartOptions held;
+        held.afterStep = [&](int n) {
+            if (n != 3)
+                return;
+            char c = 'x';
+            (void)!::write(atStep[1], &c, 1);
+            (void)!::read(goOn[0], &c, 1);
+        };
+        ::_exit(layOutFirstStart(w.places(), held).made ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(atStep[0], &c, 1), 1) << "the first start is half-way";
+    auto second = std::async(std::launch::async, [&] { return layOutFirstStart(w.places()); });
+    ASSERT_EQ(::write(goOn[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first made it";
+    const FirstStart s = second.get();
+    EXPECT_FALSE(s.made);
+    EXPECT_EQ(firstStartMessage(s), QString());
+    EXPECT_EQ(everything(w.folder).replace(w.dir.path(), QStringLiteral("<dir>")), expected);
+    EXPECT_EQ(QDir(w.dir.filePath(QStringLiteral("home/ana/.local/share"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"etiquetas"});
+    for (int fd : {atStep[0], atStep[1], goOn[0], goOn[1]})
+        ::close(fd);
+}
+
+// The workstation's settings are read by the rule for links, the runner's and root's followed,
+// and bounded as any settings file.
+TEST(FirstStartTest, TheWorkstationsSettingsFollowTheLinkRuleAndTheBound)
+{
+    Machine linked;
+    const QString calibration = linked.dir.filePath(QStringLiteral("etc/etiquetas/calibracao.ini"));
+    put(calibration, "[Impressora]\r\nPath=\r\n[MargemOcultaZebra]\r\nMx4045=9,9\r\n");
+    ASSERT_TRUE(QFile::remove(linked.defaults));
+    ASSERT_TRUE(QFile::link(calibration, linked.defaults));
+    linked.sharedWith("Path=");
+    const FirstStart s = layOutFirstStart(linked.places());
+    EXPECT_EQ(marginIn(linked.folder), "9,9") << firstStartMessage(s).toStdString();
+
+    Machine big;
+    big.sharedWith("Path=");
+    {
+        QFile f(big.defaults);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(300) << 20));
+    }
+    const FirstStart refused = layOutFirstStart(big.places());
+    EXPECT_EQ(marginIn(big.folder), "3,5") << "the earlier folder's, as with none set";
+    EXPECT_TRUE(firstStartMessage(refused).contains(big.defaults + QStringLiteral(": tem 300 MB, mais que os 1 MB que o programa aceita")))
+        << firstStartMessage(refused).toStdString();
+
+    Machine foreign;
+    const QString theirs = foreign.dir.filePath(QStringLiteral("tmp/calibracao.ini"));
+    put(theirs, "[MargemOcultaZebra]\r\nMx4045=6,6\r\n");
+    ASSERT_TRUE(QFile::remove(foreign.defaults));
+    if (const QString why = plantForeignLink(theirs, foreign.defaults); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const FirstStart planted = layOutFirstStart(foreign.places());
+    EXPECT_NE(marginIn(foreign.folder), "6,6");
+    EXPECT_TRUE(firstStartMessage(planted).contains(foreign.defaults + QStringLiteral(": é um link de outro usuário")))
+        << firstStartMessage(planted).toStdString();
 }

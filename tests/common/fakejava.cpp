@@ -83,8 +83,8 @@ QString programScratchTemplate()
         for (const QString& candidate : candidates) {
             if (candidate.isEmpty())
                 continue;
-            const auto doubt = FileSystem::doubtToRun(QDir::cleanPath(candidate));
-            if (!doubt || doubt->why == FileSystem::Doubt::Why::NotAFile)  // a folder, which nobody else may change
+            const auto doubt = trust::doubtToRun(QDir::cleanPath(candidate));
+            if (!doubt || doubt->why == trust::Doubt::Why::NotAFile)  // a folder, which nobody else may change
                 return QDir::cleanPath(candidate);
         }
         return binaryDir();

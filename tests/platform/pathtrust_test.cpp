@@ -16,7 +16,7 @@
 
 namespace {
 
-using Why = FileSystem::Doubt::Why;
+using Why = trust::Doubt::Why;
 
 // A scratch folder in the build folder (root's or the runner's all the way up, unlike /tmp).
 struct Scratch {
@@ -97,7 +97,7 @@ TEST(PathTrust, AJavaRunsOnlyWhenNobodyElseCanChangeItOrAFolderAboveIt)
         SCOPED_TRACE(c.name);
         Scratch s;
         c.make(s);
-        const auto doubt = FileSystem::doubtToRun(s.path(QStringLiteral("bin/java")));
+        const auto doubt = trust::doubtToRun(s.path(QStringLiteral("bin/java")));
         ASSERT_EQ(doubt.has_value(), c.why.has_value()) << (doubt ? doubt->text().toStdString() : "");
         if (!doubt)
             continue;
@@ -117,7 +117,7 @@ TEST(PathTrust, AJavaOrFolderOfAnotherUserIsNotRun)
         s.file(QStringLiteral("bin/java"), 0755);
         if (const QString why = giveToAnotherUser(s.path(QString::fromLatin1(given))); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        const auto doubt = FileSystem::doubtToRun(s.path(QStringLiteral("bin/java")));
+        const auto doubt = trust::doubtToRun(s.path(QStringLiteral("bin/java")));
         ASSERT_TRUE(doubt);
         EXPECT_EQ(doubt->why, Why::ForeignOwner);
         EXPECT_EQ(doubt->owner, QStringLiteral("nobody"));
@@ -291,7 +291,7 @@ TEST(PathTrust, RootRefusesAFolderOrSettingsAnotherUserCanChange)
         ini.close();
         ::chmod(FileSystem::encodeName(ini.fileName()).constData(), 0644);
         const QString named = c.make(folder);
-        const QString refusal = FileSystem::refusalAsRoot(folder, folder + QStringLiteral("/Pendrova.ini"));
+        const QString refusal = trust::refusalAsRoot(folder, folder + QStringLiteral("/Pendrova.ini"));
         if (named.isEmpty()) {
             EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
             continue;
