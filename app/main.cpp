@@ -4,6 +4,7 @@
 #include "app/places.h"
 #include "app/qtkeystrokes.h"
 #include "app/qtmessages.h"
+#include "app/qtownfiles.h"
 #include "app/wiring.h"
 #include "form/globals.h"
 #include "form/mainform.h"
@@ -27,9 +28,11 @@
 
 int main(int argc, char** argv)
 {
+    QtOwnFiles qtOwnFiles;
     keepHeapWarm();
     provideRuntimeFolder();
     QApplication application(argc, argv);
+    qtOwnFiles.applicationMade();
     language::installQtTranslations();
     installFontSubstitutes();
     // The program folder is the executable's folder, as the settings and order files expect,
