@@ -42,8 +42,11 @@ int main(int argc, char** argv)
     // Run as root, a folder another user may change would let that user act as root: it is
     // refused before anything is made, read or cleaned there.
     const FileSystem named(places.folder);
-    if (const QString refused = FileSystem::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
-        !refused.isEmpty()) {
+    // Nor does any run take a folder of its own that another user could change.
+    QString refused = FileSystem::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
+    if (refused.isEmpty() && places.own)
+        refused = refusalOfOwnFolder(places.folder);
+    if (!refused.isEmpty()) {
         std::fprintf(stderr, "%s\n", refused.toLocal8Bit().constData());
         messages.show(refused, mb::OKOnly | mb::Critical);
         return 1;
