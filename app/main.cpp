@@ -4,6 +4,7 @@
 #include "app/places.h"
 #include "app/qtkeystrokes.h"
 #include "app/qtmessages.h"
+#include "app/qtownfiles.h"
 #include "app/wiring.h"
 #include "form/globals.h"
 #include "form/mainform.h"
@@ -27,9 +28,11 @@
 
 int main(int argc, char** argv)
 {
+    QtOwnFiles qtOwnFiles;
     keepHeapWarm();
     provideRuntimeFolder();
     QApplication application(argc, argv);
+    qtOwnFiles.applicationMade();
     language::installQtTranslations();
     installFontSubstitutes();
     // The program folder is the executable's folder, as the settings and order files expect,
@@ -39,8 +42,11 @@ int main(int argc, char** argv)
     // Run as root, a folder another user may change would let that user act as root: it is
     // refused before anything is made, read or cleaned there.
     const FileSystem named(places.folder);
-    if (const QString refused = trust::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
-        !refused.isEmpty()) {
+    // Nor does any run take a folder of its own that another user could change.
+    QString refused = trust::refusalAsRoot(named.programFolder(), named.resolve(settingsPath(named)));
+    if (refused.isEmpty() && places.own)
+        refused = refusalOfOwnFolder(places.folder);
+    if (!refused.isEmpty()) {
         std::fprintf(stderr, "%s\n", refused.toLocal8Bit().constData());
         messages.show(refused, mb::OKOnly | mb::Critical);
         return 1;

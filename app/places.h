@@ -20,6 +20,9 @@ struct ProgramPlaces {
     QString templateFolder;
     QString defaults;
     QStringList earlier;
+    // The folder is the operator's own ("--pasta-pessoal" given last), which no other user may
+    // own or change (see refusalOfOwnFolder).
+    bool own = false;
 };
 
 // From the program's arguments (the first being the program itself) and the executable's folder.
@@ -28,5 +31,13 @@ ProgramPlaces programPlaces(const QStringList& arguments, const QString& executa
                             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // The operator's own folder as the desktop's rules place it: $XDG_DATA_HOME/etiquetas, or
-// $HOME/.local/share/etiquetas when that is unset or not an absolute path.
+// $HOME/.local/share/etiquetas when that is unset or not an absolute path. A HOME that is unset or
+// not an absolute path gives way to the home the user database names for the runner.
 QString operatorFolder(const QProcessEnvironment& environment);
+
+// For every run on the operator's own folder: the message refusing it when another user could
+// change it or what it is made in (the nearest folder there when it is not there yet), by the
+// rules a root run keeps for any folder (trust::doubtForRoot), or when the way to it passes
+// another user's link; empty when it may be used. Whoever could change the folder could change
+// the settings, the orders folder and the Java folder, and read or replace the printed files.
+QString refusalOfOwnFolder(const QString& folder);

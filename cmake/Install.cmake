@@ -14,7 +14,8 @@
 # icon) and "folder" (the QR generator and the demo program folder) make up cmake --install; the
 # Debian package (packaging/make-deb.sh) takes "program" and "deb", which is installed only when
 # named: the QR generator under share, the demo program folder as a template each operator's
-# first start copies from, and the manual page.
+# first start copies from, and the manual page. The package moves the program folder (the
+# executable and the QR generator's link) to libexec/etiquetas.
 set(ETIQUETAS_INSTALL_FOLDER lib/etiquetas)
 
 install(TARGETS etiquetas RUNTIME DESTINATION ${ETIQUETAS_INSTALL_FOLDER} COMPONENT program)

@@ -23,12 +23,17 @@ for component in program deb; do
   DESTDIR=$root "$CMAKE" --install "$BUILD" --prefix /usr --component "$component" --strip >"$work/log" 2>&1 ||
     { cat "$work/log" >&2; exit 1; }
 done
+# The program goes in a folder of its own that no earlier layout of the package had: the operators
+# could write /usr/lib/etiquetas, and what they left there stays (the upgrade makes it root's).
+# The QR generator's link names it from the same depth.
+mkdir "$root/usr/libexec"
+mv "$root/usr/lib/etiquetas" "$root/usr/libexec/etiquetas"
+rmdir --ignore-fail-on-non-empty "$root/usr/lib"
 # cmake's --strip leaves the sections Debian's own packaging tools take out as well.
-strip --remove-section=.comment --remove-section=.note "$root/usr/lib/etiquetas/etiquetas"
-[ -L "$root/usr/lib/etiquetas/qrlumo.jar" ] && [ -f "$root/usr/share/etiquetas/qrlumo.jar" ] ||
+strip --remove-section=.comment --remove-section=.note "$root/usr/libexec/etiquetas/etiquetas"
+[ -L "$root/usr/libexec/etiquetas/qrlumo.jar" ] && [ -f "$root/usr/share/etiquetas/qrlumo.jar" ] ||
   { echo "The build has no qrlumo.jar: build the target qrlumo (needs default-jdk-headless)" >&2; exit 1; }
-# The program stays in /usr/lib/etiquetas, which only root writes; the command starts it on the
-# operator's own folder, which its first start lays out.
+# The command starts the program on the operator's own folder, which its first start lays out.
 rm "$root/usr/bin/etiquetas"
 install -m 0755 "$HERE/launcher.sh" "$root/usr/bin/etiquetas"
 # The workstation's settings are the administrator's, a conffile: the template's, with no orders
@@ -58,7 +63,7 @@ chmod -R u+rwX,go+rX,go-w "$root"
 # the package's name from a control file of its own.
 mkdir -p "$work/shlibs/debian"
 printf 'Source: etiquetas\n\nPackage: etiquetas\nArchitecture: any\n' >"$work/shlibs/debian/control"
-shlibs=$(cd "$work/shlibs" && dpkg-shlibdeps -O "$root/usr/lib/etiquetas/etiquetas" 2>"$work/log" |
+shlibs=$(cd "$work/shlibs" && dpkg-shlibdeps -O "$root/usr/libexec/etiquetas/etiquetas" 2>"$work/log" |
   sed -n 's/^shlibs:Depends=//p') || { cat "$work/log" >&2; exit 1; }
 [ -n "$shlibs" ] || { cat "$work/log" >&2; exit 1; }
 
@@ -81,8 +86,8 @@ Description: prints product labels for a footwear distributor's orders
  .
  Each user runs it on a folder of their own, ~/.local/share/etiquetas,
  laid out at their first start from the workstation's settings in
- /etc/etiquetas; the program itself lies in /usr/lib/etiquetas, which
- only root may change.
+ /etc/etiquetas; the program itself lies in /usr/libexec/etiquetas,
+ which only root may change.
 END
 (cd "$root" && find . -path ./DEBIAN -prune -o -path ./etc -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum) \
   >"$root/DEBIAN/md5sums"

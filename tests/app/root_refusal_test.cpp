@@ -1,5 +1,6 @@
 // The program itself, started as root on a folder another user can change: it says why and
-// touches nothing there: not even the leftovers of a killed save are cleaned.
+// touches nothing there: not even the leftovers of a killed save are cleaned. Started by anyone on
+// a folder of its own that others may change, it refuses it too.
 #include "tests/common/otheruser.h"
 #include "tests/common/testworkstation.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +59,49 @@ TEST(RootRun, RefusesAFolderAnotherUserCanChangeBeforeTouchingIt)
         EXPECT_TRUE(said.contains(c.givenAway ? QStringLiteral("nobody") : QStringLiteral("2775"))) << said.toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{leftover});
     }
+}
+
+// Any run, not only root's (as root the test runs it as the user nobody): the operator's own folder
+// that others may write is refused before the first start lays anything out there.
+TEST(AnyRun, RefusesItsOwnFolderWhenOthersMayChangeIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ::chmod(FileSystem::encodeName(dir.path()).constData(), 0755);
+    const QString data = dir.path() + QStringLiteral("/dados");
+    const QString folder = data + QStringLiteral("/etiquetas");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(FileSystem::encodeName(folder).constData(), 0777);
+    QStringList command{binaryDir() + QStringLiteral("/programa/etiquetas"), QStringLiteral("--pasta-pessoal")};
+    if (::geteuid() == 0) {
+        for (const QString& f : {data, folder})
+            ASSERT_EQ(::chown(FileSystem::encodeName(f).constData(), 65534, 65534), 0);
+        command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} +
+                  command;
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    program.setProcessEnvironment(env);
+    program.start(command.takeFirst(), command);
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QString said;
+    QElapsedTimer clock;
+    clock.start();
+    const auto refused = [&] { return said.contains(QStringLiteral("não usa a pasta")) && said.endsWith(u'\n'); };
+    while (!refused() && program.state() == QProcess::Running && clock.elapsed() < 15000) {
+        program.waitForReadyRead(200);
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    program.kill();
+    program.waitForFinished(10000);
+    EXPECT_TRUE(said.contains(QStringLiteral("O programa não usa a pasta ") + folder + QStringLiteral(", que seria a sua")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("0777"))) << said.toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "the first start went on";
 }
 
 }  // namespace

@@ -3,28 +3,36 @@
 # the scripts run without a chroot with DPKG_ROOT set). The installation makes no folder that
 # one user writes and another's run reads: nothing of the package is writable by others than
 # root, no group or override is made, and installing again changes nothing; removing takes the
-# program and keeps the workstation's settings, purging takes those too. Then the packages of
-# the two earlier layouts, whose operators' group wrote a folder every run trusted
-# (/var/lib/etiquetas, and before it /usr/lib/etiquetas beside the executable), are installed;
-# an operator plants links there under every name the scripts of those packages touched,
-# pointing at a folder and a file of root's; upgrading to this package, twice, changes nothing
-# outside the old folder, nothing inside it, and takes the folder itself back to root; an
-# operator's first start then takes the shared settings, and nothing a link leads to.
+# program and keeps the workstation's settings, purging takes those too; a link an administrator
+# put in place of an earlier folder is neither followed by the installation nor by the purge.
+# Then the packages of the two earlier layouts, whose operators' group wrote a folder every run
+# trusted (/var/lib/etiquetas, and before it /usr/lib/etiquetas beside the executable), are
+# installed; an operator plants links there under every name the scripts of those packages
+# touched, pointing at a folder and a file of root's, keeps a file there open for writing, and,
+# beside the earliest executable, plants a qt.conf and Qt plugins; upgrading to this package,
+# twice, changes nothing outside the old folder and takes the folder and everything in it back to
+# root, with the same names, contents and links: the old group can change nothing there, not even
+# through the open file. An operator's first start then takes the shared settings, and nothing a
+# link leads to; another operator's run and root's read and load nothing planted; a purge keeps
+# what the earliest layout left.
 set -euo pipefail
 CMAKE=$1
 BUILD=$2
 SOURCE=$3
+PLANTED=$4  # the folder of the Qt plugins an operator plants (tests/install/planted)
 [ "$(id -u)" -eq 0 ] || { echo "skipped: dpkg installs into another root only as root"; exit 77; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+holder=
+trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"  # the operator below reaches the root
 fail() { echo "FAILED: $*"; exit 1; }
 deb=$(CMAKE=$CMAKE "$SOURCE/packaging/make-deb.sh" "$BUILD" "$work") || fail "make-deb.sh failed"
 
 root=$work/root
 shared=$root/var/lib/etiquetas
-program=$root/usr/lib/etiquetas
+program=$root/usr/libexec/etiquetas
+old=$root/usr/lib/etiquetas  # the earliest layout's program folder
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/etc"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 printf 'root:x:0:\n' >"$root/etc/group"
@@ -73,13 +81,13 @@ as_operator() {
   if [ -n "$gid" ]; then set -- --groups="$gid" "$@"; else set -- --clear-groups "$@"; fi
   setpriv --reuid=65534 --regid=65534 "$@" 2>/dev/null
 }
-# Nothing the package installed may be changed by anyone but root; with an argument, the
-# executable's folder may hold what an earlier layout's operators left there.
+# Nothing the package installed, nor anything an earlier layout left, may be changed by anyone
+# but root: every entry but a link is root's, and neither its group nor others may write it.
 check_only_root_writes() {
   local written
-  written=$(cd "$root" && find usr etc -path usr/lib/etiquetas -prune -o ! -type l -perm /022 -printf '%p %m\n' &&
-    find usr/lib/etiquetas usr/lib/etiquetas/etiquetas -maxdepth 0 -perm /022 -printf '%p %m\n')
-  [ -z "$written" ] || fail "others than root may write: $written"
+  written=$(cd "$root" && find usr etc $([ ! -d var/lib/etiquetas ] || echo var/lib/etiquetas) \
+    ! -type l \( ! -user 0 -o -perm /7022 \) -printf '%p %U %m\n')
+  [ -z "$written" ] || fail "others than root may change: $written"
   local p
   for p in "$program/etiquetas" "$program/qrlumo.jar" "$root/usr/bin/etiquetas" "$root/usr/share/etiquetas/qrlumo.jar" \
     "$root/etc/etiquetas/Pendrova.ini"; do
@@ -87,7 +95,7 @@ check_only_root_writes() {
     ! as_operator mv "$p" "$p.aside" || fail "an operator renamed $p"
     ! as_operator ln -s /bin/false "$p.new" || fail "an operator made a file beside $p"
   done
-  [ "$(ls -A "$program" | grep -cvx 'etiquetas\|qrlumo.jar' || true)" -eq 0 ] || [ -n "${1:-}" ] ||
+  [ "$(ls -A "$program" | grep -cvx 'etiquetas\|qrlumo.jar' || true)" -eq 0 ] ||
     fail "the executable's folder holds $(ls -A "$program")"
   [ -z "$(dpkg-statoverride --root "$root" --list)" ] || fail "an override is recorded: $(dpkg-statoverride --root "$root" --list)"
 }
@@ -117,10 +125,11 @@ installed=$(tree)
 dpkg_ -i "$deb"
 [ "$(tree)" = "$installed" ] || fail "installing again changed: $(diff <(echo "$installed") <(tree))"
 
+
 # Removed: the program goes, the workstation's settings stay; purged: they go too.
 printf 'Mx4045=3,5\r\n' >>"$root/etc/etiquetas/Pendrova.ini"
 dpkg_ -r etiquetas
-for p in usr/lib/etiquetas usr/bin/etiquetas usr/share/etiquetas \
+for p in usr/libexec/etiquetas usr/bin/etiquetas usr/share/etiquetas \
   usr/share/applications/etiquetas.desktop usr/share/icons/hicolor/48x48/apps/etiquetas.png; do
   [ ! -e "$root/$p" ] && [ ! -L "$root/$p" ] || fail "$p is still there after a removal"
 done
@@ -128,12 +137,34 @@ grep -q '^Mx4045=3,5' "$root/etc/etiquetas/Pendrova.ini" || fail "the removal di
 dpkg_ -P etiquetas
 [ ! -e "$root/etc/etiquetas" ] || fail "the workstation's settings are still there after a purge: $(ls -A "$root/etc/etiquetas")"
 
+# An administrator's links in place of the earlier folders, to folders the group shares: the
+# installation takes back neither, nor anything in them, and the purge empties neither.
+for name in usr var; do
+  mkdir -p "$work/linked-$name" "$root/$name/lib"
+  printf 'Path=\r\n' >"$work/linked-$name/Pendrova.ini"
+  chgrp -R 65534 "$work/linked-$name"
+  chmod 2775 "$work/linked-$name"
+  chmod 664 "$work/linked-$name/Pendrova.ini"
+  ln -s "$work/linked-$name" "$root/$name/lib/etiquetas"
+done
+linked() { local name; for name in usr var; do stat -c '%n %U %G %a' "$work/linked-$name"; entries "$work/linked-$name"; done; }
+before=$(linked)
+dpkg_ -i "$deb"
+[ "$(linked)" = "$before" ] || fail "the installation changed what a link in place of an earlier folder led to: $(diff <(echo "$before") <(linked))"
+dpkg_ -P etiquetas
+[ "$(linked)" = "$before" ] || fail "the purge changed what a link in place of an earlier folder led to: $(diff <(echo "$before") <(linked))"
+rm -f "$root/usr/lib/etiquetas" "$root/var/lib/etiquetas"
+
 # A package of an earlier layout made from this one: its scripts (kept in tests/install), the
-# folder of the operators named in $1, the settings in the template naming it, of a lower version.
+# folder of the operators named in $1, the settings in the template naming it, of a lower version,
+# and the executable where those layouts had it, in /usr/lib/etiquetas.
 earlier_package() {
   local dir=$work/$2
   rm -rf "$dir"
   dpkg-deb -R "$deb" "$dir"
+  mkdir -p "$dir/usr/lib"
+  mv "$dir/usr/libexec/etiquetas" "$dir/usr/lib/etiquetas"
+  rmdir "$dir/usr/libexec"
   mv "$dir/etc/etiquetas/Pendrova.ini" "$dir/usr/share/etiquetas/programa/Pendrova.ini"
   sed -i "s|^Path=|Path=$1|" "$dir/usr/share/etiquetas/programa/Pendrova.ini"
   rm -r "$dir/etc" "$dir/DEBIAN/preinst" "$dir/DEBIAN/postrm" "$dir/DEBIAN/md5sums" "$dir/DEBIAN/conffiles"
@@ -141,24 +172,63 @@ earlier_package() {
   sed -i "s/^Version: .*/&~$2/" "$dir/DEBIAN/control"
   if [ "$1" = /var/lib/etiquetas ]; then
     mkdir -p "$dir/var/lib/etiquetas"
+    sed -i 's|/usr/libexec/etiquetas/etiquetas|/usr/lib/etiquetas/etiquetas|' "$dir/usr/bin/etiquetas"
   else
     ln -sf ../lib/etiquetas/etiquetas "$dir/usr/bin/etiquetas"
   fi
   dpkg-deb --root-owner-group -b "$dir" "$work/$2.deb" >"$work/log" 2>&1 || { cat "$work/log"; fail "no package $2"; }
 }
 
-# Upgraded from the layout of $1 with links planted there: twice, and nothing changes but the
-# folder's own owner and mode.
+# The operators' entries of an earlier folder with what they hold, but not who owns them or
+# their modes: the names, kinds, where links lead and the files' contents.
+contents() {
+  (cd "$1" && find . -mindepth 1 -printf '%P %y %l\n' | LC_ALL=C sort &&
+    find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum) |
+    grep -v '^etiquetas \|^qrlumo.jar \|  \./etiquetas$'
+}
+
+# As a member of the old group who owned what the folder $1 holds: nothing there can be changed,
+# replaced, added or removed, each entry tried in turn. The kinds of change that went through are
+# printed.
+changes_by_the_group() {
+  as_operator bash -c '
+    cd "$1" || exit 1
+    try() { if "$@" 2>/dev/null; then echo "$*"; fi; }
+    try touch .etiquetas-added
+    while IFS= read -r -d "" e; do
+      try chmod 777 "$e"
+      try mv "$e" "$e.aside"
+      if [ -L "$e" ]; then
+        try rm -f "$e"
+      elif [ -d "$e" ]; then
+        try touch "$e/.etiquetas-added"
+        try mkdir "$e/.etiquetas-folder"
+      elif [ -f "$e" ]; then
+        try sh -c ": >>\"\$1\"" sh "$e"
+        try truncate -s 0 "$e"
+        try rm -f "$e"
+      fi
+    done < <(find . -mindepth 1 -print0)' sh "$1" || echo "the group could not reach $1"
+}
+
+# Upgraded from the layout of $1 with links planted there: twice. Nothing outside the folder
+# changes, and inside only owners and modes: every entry but a link is root's and no one else
+# may change it.
 upgrade_over_links() {
   local folder=$1 before
-  before=$(entries "$folder" | grep -v '^etiquetas \|^qrlumo.jar \|  \./etiquetas$')
+  before=$(contents "$folder")
   for time in first second; do
     dpkg_ -i "$deb"
     check_targets "the $time installation over the earlier layout"
     [ "$(modes "$folder")" = "0 0 755" ] || fail "the earlier folder is $(modes "$folder") after the $time installation"
-    [ "$(entries "$folder" | grep -v '^etiquetas \|^qrlumo.jar \|  \./etiquetas$')" = "$before" ] ||
-      fail "the $time installation changed the operators' entries: $(diff <(echo "$before") <(entries "$folder"))"
-    check_only_root_writes operators
+    [ "$(contents "$folder")" = "$before" ] ||
+      fail "the $time installation changed the operators' entries: $(diff <(echo "$before") <(contents "$folder"))"
+    check_only_root_writes
+    # A link made root's would be one every run follows.
+    [ -z "$(find "$folder" -type l -user 0)" ] || fail "the $time installation made links root's: $(find "$folder" -type l -user 0)"
+    local changed
+    changed=$(changes_by_the_group "$folder")
+    [ -z "$changed" ] || fail "after the $time installation the old group could still change in $folder: $changed"
   done
   grep -q '^etiquetas:' "$root/etc/group" || fail "the upgrade took away the group etiquetas"
 }
@@ -183,31 +253,57 @@ plant() {
 # The orders folder as an operator may have spelled it, which the program reads as that folder.
 as_operator sed -i "s|^Path=.*\r\$|path = \"$shared//\"\r|" "$shared/Pendrova.ini" || fail "an operator could not write the settings"
 plant "$shared"
+# The settings held open for writing across the upgrade, to be written when it is done.
+: >"$work/holding"
+chmod 666 "$work/holding"
+as_operator bash -c 'exec 3>>"$1"; echo open >"$2"; while [ ! -e "$3" ]; do sleep 0.1; done; printf "Mx4045=9,9\r\n" >&3' \
+  sh "$shared/Pendrova.ini" "$work/holding" "$work/upgraded" >/dev/null 2>&1 &
+holder=$!
+while [ ! -s "$work/holding" ]; do
+  kill -0 "$holder" 2>/dev/null || fail "the operator could not open the shared settings"
+  sleep 0.1
+done
 upgrade_over_links "$shared"
+touch "$work/upgraded"
+wait "$holder" || fail "the operator could not write through the file held open"
+holder=
 grep -q $'^Mx4045=3,5\r$' "$shared/Pendrova.ini" || fail "the operators' settings changed"
+! grep -q 'Mx4045=9,9' "$shared/Pendrova.ini" || fail "an operator changed the shared settings through a file held open"
 
 # An operator's first start with the package's command (the places it names taken within the
 # test's root), as another user than the one who planted the links: the settings with their
 # margins come into the operator's own private folder, naming it as the orders folder, and
-# nothing a link leads to is read.
+# nothing a link leads to is read. With the user (another operator, or root), the folder of its
+# home and, to trace the run with strace where there is one, "traced"; it ends the program once
+# the settings are there.
+plugin_log=$work/plugins-loaded
+: >"$plugin_log"
+chmod 666 "$plugin_log"
+start_program() {
+  local user=$1 home=$2 folder=$2/.local/share/etiquetas pid child trace=()
+  mkdir -p "$home"
+  chown "$user:$user" "$home"
+  [ "${3:-}" != traced ] || ! command -v strace >/dev/null || trace=(strace -f -s 4096 -e trace=%file,%desc -o "$work/trace-$user")
+  sed 's#\([ \t]\)/#\1'"$root"'/#g' "$root/usr/bin/etiquetas" >"$work/launcher"
+  "${trace[@]}" setpriv --reuid="$user" --regid="$user" --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin \
+    QT_QPA_PLATFORM=offscreen CUPS_SERVER="$work/no-cupsd.sock" PLANTED_LOG="$plugin_log" \
+    sh "$work/launcher" >"$work/first-start.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    ! grep -qis "^Path=$folder"$'\r$' "$folder/Pendrova.ini" || break
+    sleep 0.1
+  done
+  child=$([ ${#trace[@]} -eq 0 ] || cat "/proc/$pid/task/$pid/children" 2>/dev/null || true)
+  kill ${child:-$pid} 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -qi "^Path=$folder"$'\r$' "$folder/Pendrova.ini" ||
+    fail "the first start did not name the operator's folder as the orders folder: $(cat -A "$folder/Pendrova.ini" 2>&1; cat "$work/first-start.log")"
+  [ "$(stat -c '%u %a' "$folder")" = "$user 700" ] || fail "the operator's folder is $(stat -c '%u %a' "$folder")"
+}
 home=$work/home
 folder=$home/.local/share/etiquetas
-mkdir "$home"
-chown 65534:65534 "$home"
-sed 's#\([ \t]\)/#\1'"$root"'/#g' "$root/usr/bin/etiquetas" >"$work/launcher"
-setpriv --reuid=65534 --regid=65534 --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
-  CUPS_SERVER="$work/no-cupsd.sock" sh "$work/launcher" >"$work/first-start.log" 2>&1 &
-pid=$!
-for _ in $(seq 300); do
-  ! grep -qis "^Path=$folder"$'\r$' "$folder/Pendrova.ini" || break
-  sleep 0.1
-done
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-grep -qi "^Path=$folder"$'\r$' "$folder/Pendrova.ini" ||
-  fail "the first start did not name the operator's folder as the orders folder: $(cat -A "$folder/Pendrova.ini" 2>&1; cat "$work/first-start.log")"
+start_program 65534 "$home"
 grep -q $'^Mx4045=3,5\r$' "$folder/Pendrova.ini" || fail "the calibrated margins did not carry over: $(cat -A "$folder/Pendrova.ini")"
-[ "$(stat -c '%u %a' "$folder")" = "65534 700" ] || fail "the operator's folder is $(stat -c '%u %a' "$folder")"
 ! grep -rqs -e 'the only line' -e 'root:x:0:0' "$folder" || fail "the first start read through a link: $(grep -rl -e 'the only line' -e 'root:x:0:0' "$folder")"
 [ ! -L "$folder/mervalk.jpg" ] && cmp -s "$folder/mervalk.jpg" "$root/usr/share/etiquetas/programa/mervalk.jpg" ||
   fail "the planted logo was not replaced by the delivered one"
@@ -219,16 +315,51 @@ check_targets "the purge"
 # The layout before it: the group wrote the executable's folder /usr/lib/etiquetas.
 earlier_package /usr/lib/etiquetas earlier
 dpkg_ -i "$work/earlier.deb"
-[ "$(modes "$program" | cut -d' ' -f3)" = 2775 ] || fail "the earlier layout is $(modes "$program")"
-# There an operator could replace the program: the check below can tell.
-as_operator mv "$program/etiquetas" "$program/etiquetas.aside" || fail "the earlier layout kept an operator out"
-as_operator sh -c 'printf "#!/bin/sh\necho not the program\n" >"$1" && chmod 755 "$1"' sh "$program/etiquetas" ||
+[ "$(modes "$old" | cut -d' ' -f3)" = 2775 ] || fail "the earlier layout is $(modes "$old")"
+# There an operator could replace the program, and plant beside it what Qt reads and loads: a
+# qt.conf (and a qt6.conf) naming her folder as Qt's, and every kind of plugin folder Qt searches,
+# there and in her folder, each with a plugin that says who loaded it.
+as_operator mv "$old/etiquetas" "$old/etiquetas.aside" || fail "the earlier layout kept an operator out"
+as_operator sh -c 'printf "#!/bin/sh\necho not the program\n" >"$1" && chmod 755 "$1"' sh "$old/etiquetas" ||
   fail "an operator could not put a script in the earlier layout"
-as_operator sh -c 'printf "Mx4045=3,5\r\n" >>"$1/Pendrova.ini"' sh "$program" || fail "an operator could not write the earlier layout"
-plant "$program"
-upgrade_over_links "$program"
-[ "$(head -c 4 "$program/etiquetas" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "the operator's script is still the program"
-grep -q $'^Path=/usr/lib/etiquetas\r$' "$program/Pendrova.ini" || fail "the operators' settings changed"
+as_operator sh -c 'printf "Mx4045=3,5\r\n" >>"$1/Pendrova.ini"' sh "$old" || fail "an operator could not write the earlier layout"
+# Its orders folder, within the test's root, as the program there read it.
+as_operator sed -i "s|^Path=/usr/lib/etiquetas\r\$|Path=$old\r|" "$old/Pendrova.ini" || fail "an operator could not write the settings"
+theirs=$work/theirs
+mkdir "$theirs"
+chown 65534:65534 "$theirs"
+install -m 644 "$PLANTED/libplanted_theme.so" "$PLANTED/libplanted_platform.so" "$work/"
+qt_kinds="$(ls "$(sed -n 's/^Plugins=//p' "$BUILD/app/generated/qtconf/qt.conf")" | tr '\n' ' ')platformthemes styles iconengines accessible"
+as_operator sh -c '
+  old=$1 theirs=$2 work=$3
+  shift 3
+  for folder in "$old" "$theirs"; do
+    for kind; do
+      mkdir -p "$folder/$kind" && cp "$work/libplanted_theme.so" "$folder/$kind/" || exit 1
+    done
+    cp "$work/libplanted_platform.so" "$folder/platforms/" || exit 1
+  done
+  printf "[Paths]\nPrefix=%s\nPlugins=%s\n" "$theirs" "$theirs" >"$old/qt.conf" && cp "$old/qt.conf" "$old/qt6.conf"' \
+  sh "$old" "$theirs" "$work" $qt_kinds || fail "an operator could not plant Qt's files in the earlier layout"
+plant "$old"
+upgrade_over_links "$old"
+[ ! -e "$old/etiquetas" ] || [ "$(head -c 4 "$old/etiquetas" | od -An -c | tr -d ' ')" != '177ELF' ] ||
+  fail "the earlier executable is still there"
+grep -q "^Path=$old"$'\r$' "$old/Pendrova.ini" || fail "the operators' settings changed"
+# Another operator's run and root's: nothing planted is loaded or read.
+start_program 65533 "$work/home2" traced
+start_program 0 "$work/roothome" traced
+[ ! -s "$plugin_log" ] || fail "a planted plugin was loaded: $(cat "$plugin_log")"
+if command -v strace >/dev/null; then
+  for user in 65533 0; do
+    read=$(grep -E "(open|openat|access|faccessat2?)\((AT_FDCWD, )?\"($old/(qt6?\.conf|${qt_kinds// /|})\"|$theirs)" \
+      "$work/trace-$user" || true)
+    [ -z "$read" ] || fail "the run of user $user looked at what was planted: $read"
+  done
+fi
+# The purge keeps what the earliest layout left, as it was.
+left=$(contents "$old")
 dpkg_ -P etiquetas
 check_targets "the purge"
+[ -d "$old" ] && [ "$(contents "$old")" = "$left" ] || fail "the purge took what the earliest layout left: $(ls -A "$old" 2>&1)"
 echo "ok"

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral("/usr/lib/etiquetas");  // the executable's folder
+const QString kProgram = QStringLiteral("/usr/libexec/etiquetas");  // the executable's folder
 
 QString readText(const QString& path)
 {
@@ -152,7 +152,7 @@ TEST(Package, PassesLintianAndItsUnpackedProgramPrintsTheDemo)
     ASSERT_EQ(command.toStdString(), "/usr/bin/etiquetas");
     QString launcher = readText(root + command);
     ASSERT_TRUE(launcher.startsWith(QStringLiteral("#!/bin/sh\n"))) << launcher.toStdString();
-    for (const char* place : {"/usr/lib/etiquetas/etiquetas ", "/usr/share/etiquetas/programa ", "/etc/etiquetas/Pendrova.ini ",
+    for (const char* place : {"/usr/libexec/etiquetas/etiquetas ", "/usr/share/etiquetas/programa ", "/etc/etiquetas/Pendrova.ini ",
                               "/var/lib/etiquetas ", "/usr/lib/etiquetas "}) {
         ASSERT_TRUE(launcher.contains(u' ' + QLatin1String(place)) || launcher.contains(u'\n' + QLatin1String(place)))
             << place << " in " << launcher.toStdString();

@@ -279,6 +279,17 @@ TEST(PathTrust, RootRefusesAFolderOrSettingsAnotherUserCanChange)
                                 ? QStringLiteral("nobody")
                                 : QStringLiteral("?");
                  }},
+        // Anyone may make entries in a sticky folder, so none may be root's program folder; nor may
+        // a folder root would make there, which another user could have made first.
+        /* 8 */ {"world-writable sticky folder, as /tmp", [](const QString& f) {
+                     ::chmod(FileSystem::encodeName(f).constData(), 01777);
+                     return QStringLiteral("1777");
+                 }},
+        /* 9 */ {"a folder not there yet, in a world-writable sticky folder", [](const QString& f) {
+                     QDir(f).removeRecursively();
+                     ::chmod(FileSystem::encodeName(FileSystem::folderOf(f)).constData(), 01777);
+                     return QStringLiteral("1777");
+                 }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
