@@ -14,7 +14,7 @@ PACKAGES=(
   poppler-utils fonts-liberation fonts-crosextra-carlito
   cups libcups2-dev printer-driver-cups-pdf
   libxcb1-dev xvfb openbox x11-utils xdotool
-  desktop-file-utils lintian dpkg-dev
+  desktop-file-utils lintian dpkg-dev strace
 )
 
 # On a fresh machine the system's own updates often hold the package lock for a while: apt-get
