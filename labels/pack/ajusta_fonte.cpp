@@ -29,6 +29,9 @@ double ajusta_fonte(Printer& impressora, const QString& texto, const Ajuste& a)
             return a.abaixoDoLimite ? w < a.limite : w <= a.limite;
         };
         do {
+            // A floor ends the steps before the running size or the printer's goes under it.
+            if (a.menor > 0 && std::min(s, impressora.fontSize()) - a.passo < a.menor - 1e-9)
+                break;
             s -= a.passo;
             defineTamanho(impressora, impressora.fontSize() - a.passo);
             ++c;
