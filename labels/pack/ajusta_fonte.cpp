@@ -29,6 +29,9 @@ double ajusta_fonte(Printer& impressora, const QString& texto, const Ajuste& a)
             return a.abaixoDoLimite ? w < a.limite : w <= a.limite;
         };
         do {
+            // A floor ends the steps before the running size or the printer's goes under it.
+            if (a.menor > 0 && std::min(s, impressora.fontSize()) - a.passo < a.menor - 1e-9)
+                break;
             s -= a.passo;
             defineTamanho(impressora, impressora.fontSize() - a.passo);
             ++c;
@@ -109,9 +112,10 @@ TextoNaCaixa cabeNaCaixa(Printer& impressora, const QString& texto, double largu
     if (larguraAte(impressora, texto, largura) <= largura)
         return r;
 
-    // Two lines share the height of the row's one line, from the size the row left, and never
-    // below the legible size.
-    double duas = std::min(std::max(tamanho, kMenorLegivel), tamanhoDaLinha / 2);
+    // Two lines share the height of the row's one line, from half the row's size (a row whose own
+    // rule stopped at the legible size gets lines as large as they fit), and never below the
+    // legible size.
+    double duas = tamanhoDaLinha / 2;
     defineTamanho(impressora, duas);
     while (2 * impressora.textHeight() > alturaDaLinha + 1e-9 && duas - kPasso >= kMenorLegivel) {
         duas -= kPasso;

@@ -19,6 +19,8 @@ struct Ajuste {
     int maximo = 0;  // the loop ends once the counter exceeds it
     // Sets the printer to the running size once more after the loop.
     bool aplicaTamanho = false;
+    // No step takes the size below this (0: no floor).
+    double menor = 0;
 };
 
 // Fits a text by the rule and answers the running size it reached. Each step lowers the size the
@@ -28,8 +30,11 @@ double ajusta_fonte(Printer& impressora, const QString& texto, const Ajuste& aju
 // A font size that is not positive cannot be applied; the printer keeps the size it has.
 void defineTamanho(Printer& impressora, double tamanho);
 
-// The smallest size a text of the label is made down to, past its row's own rule: still legible
-// on the label printer.
+// The smallest size a text of the carton label is made down to, by its row's own rule or by the
+// label's: the floor past which a text goes on two lines or is cut short. On the 203 dpi (8 dots a
+// millimetre) thermal printers the cartons go through, Arial at 6 points has capitals 1.5 mm
+// (12 dots) high and strokes of about one and a half dots; below that strokes fall under one dot
+// and letters such as "8", "B" and "R" fill in, so the warehouse cannot read them reliably.
 inline constexpr double kMenorLegivel = 6;
 
 // A text of the label as it prints in its room: one line or two, cut short when even two lines

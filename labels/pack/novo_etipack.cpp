@@ -7,6 +7,7 @@
 #include "orders/carrega_corrugado.h"
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -260,7 +261,13 @@ ImpressaoDoCorrugado Novo_EtiPack(Program& p, const Corrugado& corrugado, const 
                     pr.setFontBold(l.negrito);
                     defineTamanho(pr, lembrada ? lembrada->tamanho : l.tamanho);
                 } else {
-                    const double s = ajusta_fonte(pr, t, *l.ajuste);
+                    // The row's own rule, but within its room where the rule's width is wider, and
+                    // never under the legible size: what that leaves too wide the label's rule
+                    // below sets on two lines or cuts short.
+                    Ajuste regra = *l.ajuste;
+                    regra.limite = std::min(regra.limite, l.largura);
+                    regra.menor = kMenorLegivel;
+                    const double s = ajusta_fonte(pr, t, regra);
                     if (lembrada)
                         *lembrada = {t, s};
                 }

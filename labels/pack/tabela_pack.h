@@ -49,6 +49,7 @@ inline constexpr double kColunaEsquerda = 43.0;  // centred on X + 21.2
 inline constexpr double kLugarSemana = 43.6;          // centred on X + 21.5
 inline constexpr double kLugarMaster = 41.6;          // centred on X + 20.5
 inline constexpr double kColunaDireita = 51.8;   // centred on X + 70
+inline constexpr double kLugarCampanhaUnica = 50.8;   // centred on X + 70.5
 inline constexpr double kLugarDestino = 95.8;         // centred on X + 48
 inline constexpr double kLugarTotal = 26.3;           // from X + 17 to the divider
 // The department's box: 42 mm around the text's centre, within the left column.
@@ -59,19 +60,21 @@ inline constexpr Ajuste kFornecedor{"ARIAL", false, 18, 0.2, 92, false, 1, 65, f
 inline constexpr Ajuste kDescricao{"ARIAL", false, 17, 0.2, 90, true, 0, 60, false};
 
 // The rows from the destination down to the total's caption. The campaign and the grid lines are
-// fitted by each layout's own rule; the captions always fit.
+// fitted by each layout's own rule; the captions always fit. A campaign line's room is the right
+// column's: the width its own rule fits it to (54.2 mm) would take it over the column divider and
+// the right edge.
 constexpr std::array<Linha, 19> linhasAteOTotal(const Ajuste* campanha, const Ajuste* grade)
 {
-    const double lCampanha = campanha ? campanha->limite : 0, lGrade = grade ? grade->limite : 0;
+    const double lGrade = grade ? grade->limite : 0;
     return {{
         Linha{Campo::Destino, Quando::Sempre, 34, B, nullptr, 48, C, 2, kLugarDestino},
         Linha{Campo::TituloPedido, Quando::Sempre, 16, R, nullptr, 20.5, C, 16.6},
         Linha{Campo::Pedido, Quando::Sempre, 20, R, nullptr, 21.2, C, 22.8, kColunaEsquerda},
         Linha{Campo::Semana, Quando::Sempre, 12, R, nullptr, 21.5, C, 31.7, kLugarSemana},
         Linha{Campo::Departamento, Quando::Sempre, 18, R, nullptr, 21.2, C, 38, kLugarDepartamento},
-        Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, campanha, 70.5, C, 25, lCampanha},
-        Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, campanha, 70, C, 18.5, lCampanha},
-        Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, campanha, 70, C, 28.5, lCampanha},
+        Linha{Campo::CampanhaUnica, Quando::UmaLinha, 24, B, campanha, 70.5, C, 25, kLugarCampanhaUnica},
+        Linha{Campo::Campanha1, Quando::DuasLinhas, 24, B, campanha, 70, C, 18.5, kColunaDireita},
+        Linha{Campo::Campanha2, Quando::DuasLinhas, 24, B, campanha, 70, C, 28.5, kColunaDireita},
         Linha{Campo::Inicio, Quando::TemInicio, 16, R, nullptr, 70, C, 39, kColunaDireita},
         Linha{Campo::Fornecedor, Quando::Sempre, 18, R, &kFornecedor, 47.7, C, 50.5, kFornecedor.limite},
         Linha{Campo::TituloMaster, Quando::Sempre, 16, R, nullptr, 21.5, C, 62.6},

@@ -42,7 +42,7 @@ QSizeF RecordingPrinter::measure(const QString& text, const PrinterFont& font) c
 {
     const auto it = widths_.constFind(text);
     const double w = it != widths_.constEnd() ? *it : text.size() * font.size / 7.0;
-    return {w, font.size * 0.4};
+    return {w, font.size * 0.4 + leading_};
 }
 
 void RecordingPrinter::failOnPage(int page)

@@ -42,6 +42,9 @@ public:
 
     void setTextWidth(const QString& text, double mm) { widths_[text] = mm; }
     void setFontRealiser(std::function<double(double)> realise) { realise_ = std::move(realise); }
+    // Adds this much (mm) to every line's height, as a real font's leading does: two lines at half
+    // a size then stand taller than one line at that size.
+    void setLeading(double mm) { leading_ = mm; }
     void setFonts(QStringList fonts) { fonts_ = std::move(fonts); }
     // Makes listing the fonts fail, as a printer whose fonts cannot be read.
     void setFontsUnreadable(bool on) { fontsUnreadable_ = on; }
@@ -83,6 +86,7 @@ private:
     QStringList fonts_;
     bool fontsUnreadable_ = false;
     QHash<QString, double> widths_;
+    double leading_ = 0;
     std::function<double(double)> realise_;
     std::vector<Document> documents_;
     Document current_;

@@ -272,7 +272,7 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
          {"carton: code runs out of its box"}},
         {"an order number drawn tall enough to run over the week", threeVolumes,
          [](auto& r) { drawn(r, 1, "7100005").height += 5; },
-         {"carton: texts print over each other"}},
+         {"carton: texts print over each other", "carton: order number runs out of its box"}},
         // What went wrong around the pages.
         {"a department box left filled after a run without the department column", withoutDepartmentColumn,
          [](auto& r) { onlyEntry(r).runs[0].departmentBox = QStringLiteral("MASCULINO"); },
@@ -368,6 +368,59 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
         const generated::Outcome sound = generated::judge(order, recorded);
         ASSERT_TRUE(sound.failures.isEmpty()) << "the unaltered run fails already:\n"
                                               << generated::report(order, sound).toStdString();
+        c.alter(recorded);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const generated::Outcome bad = generated::judge(order, recorded);
+        QStringList want = c.failures;
+        want.sort();
+        EXPECT_EQ(kinds(bad), want.join(QStringLiteral("; ")).toStdString()) << generated::report(order, bad).toStdString();
+    }
+}
+
+// Where a text lies in its cell and how small it prints, on a page of a real run altered: each
+// way out of the cell or under the legible size raises its own failure.
+TEST(GeneratedOrdersJudge, ATextOutOfItsCellOrUnderTheLegibleSizeIsSeen)
+{
+    // The nearest upright rule left of a text, at the middle of its line.
+    auto ruleLeftOf = [](const Page& page, const Op& text) {
+        double at = -1e9;
+        const double middle = text.y + text.height / 2;
+        for (const Op& op : page.ops)
+            if (op.kind == RecordingPrinter::Kind::Box && op.height > op.width && op.y <= middle &&
+                op.y + op.height >= middle && op.x + op.width <= text.x)
+                at = std::max(at, op.x + op.width);
+        return at;
+    };
+    const BadOutcome cases[] = {
+        {"a campaign line over the column divider", threeVolumes,
+         [&](generated::Recorded& r) {
+             Op& campaign = drawn(r, 0, "VERAO");
+             const double divider = ruleLeftOf(pagesOf(r).at(0), campaign);
+             ASSERT_GT(divider, 0);
+             // Centred where it was, as wide as the rule's far side and a millimetre more.
+             const double middle = campaign.x + campaign.width / 2;
+             campaign.x = divider - 1;
+             campaign.width = 2 * (middle - campaign.x);
+         },
+         {"carton: campaign runs out of its box"}},
+        {"a grid line whose letters reach down over the rule under it", threeVolumes,
+         [](generated::Recorded& r) { drawn(r, 2, "6 6").y += 1.5; }, {"carton: grade 2 runs out of its box"}},
+        {"a supplier under the legible size", threeVolumes,
+         [](generated::Recorded& r) { drawn(r, 1, "FORN A").font.size = 5.8; }, {"carton: text below the legible size"}},
+        {"a grid line shrunk to a fraction of a point", threeVolumes,
+         [](generated::Recorded& r) {
+             Op& grid = drawn(r, 0, "35 36");
+             grid.font.size = 0.4;
+             grid.height = 0.16;
+         },
+         {"carton: text below the legible size"}},
+    };
+    for (const BadOutcome& c : cases) {
+        SCOPED_TRACE(c.what);
+        const generated::OrderFile order = c.order();
+        generated::Recorded recorded = generated::record(order);
+        ASSERT_TRUE(generated::judge(order, recorded).failures.isEmpty());
         c.alter(recorded);
         if (testing::Test::HasFatalFailure())
             return;

@@ -410,6 +410,9 @@ TEST(GeneratedOrderFiles, ReachEveryShapeTheBriefNames)
                               "carton lines tied on the count", "carton whose first volume line is of another count",
                               "order printed again with its lines in another order"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
+    // Texts wider than their cells on the carton label.
+    for (const char* shape : {"campaign of 20 characters or more", "grid line of 30 characters or more"})
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(shape))) << shape;
     // Every printable character but ";", which separates the fields.
     QString missing;
     for (char16_t c = 0x21; c < 0x7F; ++c)

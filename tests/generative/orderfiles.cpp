@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace generated {
 
@@ -441,6 +442,35 @@ QString longText(Rng& r, const QList<QString>& from, int length)
     return out;
 }
 
+// Texts wider than their row holds at its size, each carton's from a stream of its own so that an
+// order reaching none of them is as it was: a campaign of many words, or of one long word (it
+// then prints on one row), and size and quantity lines of a wide grid.
+struct WideTexts {
+    QString campaign, grade1, grade2, start;
+};
+
+WideTexts wideTexts(Rng& wide)
+{
+    static const QList<QString> words{"LIQUIDAÇÃO", "DE", "VERÃO", "SUPER", "OFERTAS", "BLACK", "FRIDAY", "ESPECIAL",
+                                      "DIA", "DAS", "MÃES", "VOLTA", "ÀS", "AULAS", "MEGA", "SALDÃO"};
+    WideTexts t;
+    if (wide.chance(40))
+        t.campaign = wide.chance(300) ? QString(wide.between(14, 60), u'W') : longText(wide, words, wide.between(20, 130));
+    if (wide.chance(40)) {
+        const int from = wide.between(17, 33), sizes = wide.between(9, 40);
+        QStringList grid, quantities;
+        for (int i = 0; i < sizes; ++i) {
+            grid << QString::number(from + i);
+            quantities << QString::number(wide.between(1, 12));
+        }
+        t.grade1 = grid.join(u' ');
+        t.grade2 = quantities.join(u' ');
+    }
+    if (wide.chance(20))
+        t.start = longText(wide, words, wide.between(20, 70));
+    return t;
+}
+
 // The rarer carton shapes come from a stream of their own, so an order that reaches none of them
 // is the same as before they were made.
 struct RareCartons {
@@ -453,6 +483,7 @@ struct RareCartons {
 void corrugado(Rng& r, OrderFile& o)
 {
     Rng rare(o.seed ^ 0x2545F4914F6CDD1Dull);
+    Rng wide(o.seed ^ 0x9E3779B97F4A7C15ull);
     RareCartons extra;
     const bool departamento = r.chance(500);
     const QString header = departamento
@@ -508,6 +539,7 @@ void corrugado(Rng& r, OrderFile& o)
         const QString longMaster = rare.chance(30) ? master + QStringLiteral("-") + rare.digits(rare.between(12, 40)) : QString();
         const QString longColour = rare.chance(30) ? longText(rare, kColours, rare.between(25, 60)) : QString();
         const QString itemColour = longColour.isEmpty() ? colour : longColour;
+        const WideTexts wider = wideTexts(wide);
         for (int v = 1; v <= volumes; ++v) {
             if (v == hole || (volumes > 2 && r.chance(30)))
                 continue;
@@ -544,6 +576,10 @@ void corrugado(Rng& r, OrderFile& o)
                 texts.department = longText(rare, kDepartments, rare.chance(300) ? rare.between(100, 160) : rare.between(40, 70));
             if (longDestination)
                 texts.destination = carton.destination;
+            for (auto [field, value] : {std::pair{&texts.campaign, wider.campaign}, std::pair{&texts.grade1, wider.grade1},
+                                        std::pair{&texts.grade2, wider.grade2}, std::pair{&texts.start, wider.start}})
+                if (!value.isEmpty())
+                    *field = value;
             // A value with a blank after it, as exports leave them.
             if (r.chance(60)) {
                 QString* const values[] = {&texts.supplier, &texts.destination, &texts.department, &texts.campaign,
@@ -775,6 +811,10 @@ QStringList shapesOf(const OrderFile& o)
                 seen << QStringLiteral("colour of 25 characters or more");
             if (d.page.destination.size() >= 30)
                 seen << QStringLiteral("destination of 30 characters or more");
+            if (d.page.campaign.join(u' ').size() >= 20)
+                seen << QStringLiteral("campaign of 20 characters or more");
+            if (d.page.grade1.size() >= 30)
+                seen << QStringLiteral("grid line of 30 characters or more");
             if (d.pack.size() >= 25 && oracle::usablePackCode(d.pack) && d.pack.size() < 200)
                 seen << QStringLiteral("pack code of 25 characters or more");
             for (const oracle::Demand& other : m.demands)

@@ -165,6 +165,10 @@ QString fieldName(const QString& row)
 
 constexpr QStringView kCutShort = u"Textos que não couberam na etiqueta e saíram encurtados:";
 
+// The smallest size the warehouse reads on a carton label from its thermal printer, in points.
+constexpr double kLegiblePoints = 6;
+
+
 // An entry as the judge reads it: its three parts, blanks around dropped, and its labels, read
 // from the pages of its print runs.
 struct Read : Entry {
@@ -971,6 +975,8 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                         if (across.isEmpty() && r.width() < 1 && r.top() <= middle && r.bottom() >= middle &&
                             t.mm.left() < r.right() && t.mm.right() > r.left())
                             across = QStringLiteral("across a rule at %1 mm").arg(r.left(), 0, 'f', 1);
+                    if (across.isEmpty() && !l.rules.isEmpty())
+                        across = outOfCell(t.mm, l.rules);
                     if (!across.isEmpty())
                         fail(QStringLiteral("%1 runs out of its box").arg(t.row),
                              QStringLiteral("\"%1\" from %2 to %3 mm, %4")
@@ -979,6 +985,11 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                                  .arg(t.mm.right(), 0, 'f', 1)
                                  .arg(across));
                 }
+                // Every text the warehouse can read: none under the legible size.
+                for (const Op& op : l.texts)
+                    if (!oracle::trimBlanks(op.text).isEmpty() && op.font.size < kLegiblePoints - 1e-6)
+                        fail(QStringLiteral("text below the legible size"),
+                             QStringLiteral("\"%1\" at %2 points").arg(op.text).arg(op.font.size, 0, 'f', 1));
                 // Two texts overlap when they share more than half a millimetre across and
                 // more than half the shorter one's height.
                 for (int i = 0; i < l.placed.size(); ++i)
@@ -1241,11 +1252,50 @@ Printed cartonPage(const RecordingPrinter::Page& page)
     return l;
 }
 
-QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem)
+// The cell is bounded by the rules nearest the middle of its letters on each side. Across, the
+// text lies between the inner sides of the upright ones; down, the body of its letters (from a
+// fifth to seven tenths of its line: the line's leading and descent may touch a rule, as a
+// capital's stem may not) lies between the horizontal ones.
+QString outOfCell(const QRectF& text, const QVector<QRectF>& rules)
+{
+    const double top = text.top() + 0.2 * text.height(), bottom = text.top() + 0.7 * text.height();
+    const double midX = text.center().x(), midY = (top + bottom) / 2;
+    double left = -1e9, right = 1e9, above = -1e9, below = 1e9;
+    for (const QRectF& r : rules) {
+        const bool upright = r.height() > r.width();
+        if (upright && r.top() <= midY && r.bottom() >= midY) {
+            if (r.center().x() <= midX)
+                left = std::max(left, r.right());
+            else
+                right = std::min(right, r.left());
+        } else if (!upright && r.left() <= midX && r.right() >= midX) {
+            if (r.center().y() <= midY)
+                above = std::max(above, r.bottom());
+            else
+                below = std::min(below, r.top());
+        }
+    }
+    constexpr double eps = 0.01;
+    if (text.left() < left - eps || text.right() > right + eps)
+        return QStringLiteral("out of its cell across (%1 to %2 mm)").arg(left, 0, 'f', 1).arg(right, 0, 'f', 1);
+    if (top < above - eps || bottom > below + eps)
+        return QStringLiteral("over a rule of its cell (its letters %1 to %2 mm down, the cell %3 to %4 mm)")
+            .arg(top, 0, 'f', 1)
+            .arg(bottom, 0, 'f', 1)
+            .arg(above, 0, 'f', 1)
+            .arg(below, 0, 'f', 1);
+    return {};
+}
+
+namespace {
+
+// Prints the order on the PDF file printer and hands each written file to `each`, before the
+// program folder goes.
+bool printToPdf(const OrderFile& order, QString* problem, const std::function<void(const QString&)>& each)
 {
     if (!QFile::exists(builtQrlumoJar()) || javaFolder().isEmpty()) {
         *problem = QStringLiteral("no java on this machine, or the qrlumo target is not built");
-        return {};
+        return false;
     }
     TestWorkstation tw;
     QtPrinterSystem printers{tw.files};
@@ -1271,10 +1321,34 @@ QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem)
             return int(printers.writtenFiles().size() - before);
         },
         told);
-    QVector<QImage> out;
     for (const QString& file : printers.writtenFiles())
+        each(file);
+    return true;
+}
+
+}  // namespace
+
+QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem)
+{
+    QVector<QImage> out;
+    printToPdf(order, problem, [&](const QString& file) {
         for (int page = 1, pages = pdf::pageCount(file); page <= pages; ++page)
             out << pdf::rasterise(file, page, dpi);
+    });
+    return out;
+}
+
+QVector<QVector<PdfWord>> pdfWords(const OrderFile& order, QString* problem)
+{
+    QVector<QVector<PdfWord>> out;
+    printToPdf(order, problem, [&](const QString& file) {
+        for (int page = 1, pages = pdf::pageCount(file); page <= pages; ++page) {
+            QVector<PdfWord> words;
+            for (const pdf::Word& w : pdf::words(file, page))
+                words << PdfWord{w.text, w.mm};
+            out << words;
+        }
+    });
     return out;
 }
 

@@ -114,6 +114,18 @@ Printed cartonPage(const RecordingPrinter::Page& page);
 // do it (no java, no built generator).
 QVector<QImage> pdfPages(const OrderFile& order, int dpi, QString* problem);
 
+// The same order printed on the PDF file printer, as pdfPages prints it: each page's words, in
+// the real font, where they lie (mm on the page). Empty with a problem when the machine cannot.
+struct PdfWord {
+    QString text;
+    QRectF mm;
+};
+QVector<QVector<PdfWord>> pdfWords(const OrderFile& order, QString* problem);
+
+// Where a text of a carton page (mm on the page) leaves the cell the rules draw around it, or
+// empty: what the judge holds each text to.
+QString outOfCell(const QRectF& text, const QVector<QRectF>& rules);
+
 // What an independent decoder reads of a symbol painted at mm on a rasterised page: an EAN-13
 // read from its bars alone (whatever a layout printed into its quiet zone), or a QR code.
 QString readSymbol(const QImage& page, int dpi, const Symbol& where);

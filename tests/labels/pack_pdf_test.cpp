@@ -267,4 +267,135 @@ TEST_F(PackLabelPdf, CartonsSharingAMasterCodeEachPrintTheirOwnQr)
     }
 }
 
+// The frame's rules from the pack margins (X, Y), as the label draws them: x1, x2, y1, y2.
+struct Rule {
+    double x1, x2, y1, y2;
+};
+constexpr Rule kFrame[] = {
+    {-0.7, -0.3, 1, 137},     {95.9, 96.3, 1, 137},     {-0.7, 96.3, 1, 1.4},     {-0.7, 96.3, 16, 16.4},
+    {43.3, 43.6, 16, 46},     {-0.7, 43.6, 31, 31.4},   {-0.7, 96.3, 45.4, 46},   {-0.7, 43.6, 37, 37.4},
+    {-0.7, 96.3, 61, 61.4},   {43.3, 43.6, 61, 76.9},   {-0.7, 96.3, 76.9, 77.3}, {-0.7, 96.3, 92, 92.4},
+    {-0.7, 43.6, 102, 102.3}, {-0.7, 43.6, 127, 127.3}, {-0.7, 43.6, 110, 110.3}, {43.3, 43.6, 92, 137},
+    {-0.7, 96.3, 136.6, 137},
+};
+
+// Where a word (mm from the page's corner) leaves the cell the rules nearest the middle of its
+// letters draw, or empty: across its whole width, down the body of its letters (from a fifth to
+// seven tenths of its line, which runs from its ascent to its descent).
+std::string outOfCell(const QRectF& word, double X, double Y)
+{
+    const double top = word.top() + 0.2 * word.height(), bottom = word.top() + 0.7 * word.height();
+    const double midX = word.center().x(), midY = (top + bottom) / 2;
+    double left = -1e9, right = 1e9, above = -1e9, below = 1e9;
+    for (const Rule& r : kFrame) {
+        const double x1 = X + r.x1, x2 = X + r.x2, y1 = Y + r.y1, y2 = Y + r.y2;
+        const bool upright = y2 - y1 > x2 - x1;
+        if (upright && y1 <= midY && y2 >= midY) {
+            if (x2 <= midX)
+                left = std::max(left, x2);
+            else
+                right = std::min(right, x1);
+        } else if (!upright && x1 <= midX && x2 >= midX) {
+            if (y2 <= midY)
+                above = std::max(above, y2);
+            else
+                below = std::min(below, y1);
+        }
+    }
+    std::string out;
+    if (word.left() < left || word.right() > right)
+        out += "across " + std::to_string(word.left()) + " to " + std::to_string(word.right()) + " mm, the cell " +
+               std::to_string(left) + " to " + std::to_string(right) + " mm; ";
+    if (top < above || bottom > below)
+        out += "down " + std::to_string(top) + " to " + std::to_string(bottom) + " mm, the cell " +
+               std::to_string(above) + " to " + std::to_string(below) + " mm";
+    return out;
+}
+
+// Every text of a carton label, printed in the real font at lengths an order line can carry, in
+// wide letters ("W") and in many words, lies inside the cell its rules draw and prints at 6
+// points or more: the campaign of twelve "W" once ran over the column divider and past the right
+// edge, and a long grid line shrank to a fraction of a point. The texts cut short are told, and
+// every page's QR still decodes.
+TEST_F(PackLabelPdf, EveryTextLiesInItsCellAndIsLegibleAtAnyLength)
+{
+    const int filePrinter = printers.count() - 1;
+    printers.makeCurrent(filePrinter);
+    MainForm& f = ws.form;
+    const QString master = QStringLiteral("4402318");
+    fillCarton(f, master, {master + QStringLiteral("|7891234500017|1/1")}, 1, 1);
+    f.lbljava.caption = javaFolder();
+    f.tem_departamento = true;
+    ws.g.margem_pack_x = 2.2f;
+    ws.g.margem_pack_y = 2.1f;
+    const double X = 2.2, Y = 2.1;
+    QStringList sizes, quantities;
+    for (int i = 0; i < 40; ++i) {
+        sizes << QString::number(20 + i);
+        quantities << QString::number(i % 12 + 1);
+    }
+    struct Texts {
+        const char* name;
+        QString destination, week, department, campaign, start, supplier, colour, description, grade1, grade2, total;
+    };
+    const QString w = QStringLiteral("W");
+    const QString words = QStringLiteral("LIQUIDAÇÃO DE VERÃO COM DESCONTOS ESPECIAIS EM TODA A LOJA E MAIS OFERTAS");
+    const Texts cases[] = {
+        {"twelve W", w.repeated(20), w.repeated(8), w.repeated(12), w.repeated(12), w.repeated(12), w.repeated(26),
+         w.repeated(14), w.repeated(26), sizes.mid(0, 14).join(u' '), quantities.mid(0, 14).join(u' '), QStringLiteral("24")},
+        {"wide W", w.repeated(60), w.repeated(30), w.repeated(40), w.repeated(40), w.repeated(40), w.repeated(26),
+         w.repeated(40), w.repeated(26), sizes.join(u' '), quantities.join(u' '), QStringLiteral("1200")},
+        {"many words", words.repeated(3), QStringLiteral("33/2026 ") + words, words, words + u' ' + words, words,
+         words, words, words, sizes.join(u' '), quantities.join(u' '), QStringLiteral("WWWWWW")},
+    };
+    for (const Texts& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.txtdestino1.text = c.destination;
+        f.txtarquivo.text = QStringLiteral("780123");
+        f.txtsemana1.text = c.week;
+        f.txtdepartamento.text = c.department;
+        f.txtcampanha.text = c.campaign;
+        f.txtiniciopromocao.text = c.start;
+        f.txtfornecedor1.text = c.supplier;
+        f.txtcor1.text = c.colour;
+        f.txtdescricao1.text = c.description;
+        f.txtgrade1.text = c.grade1;
+        f.txtgrade2.text = c.grade2;
+        f.txttotgrade.text = c.total;
+
+        Printer& pr = printers.current();
+        pr.setScaleMode(ScaleMode::Millimetres);
+        pr.setWidth(Twips{9000});
+        pr.setHeight(Twips{9000});
+        pr.setPaperSize(Printer::kUserPaper);
+        QString cd = f.txtdestino1.text, codigo = f.txtean.text;
+        const qsizetype before = printers.writtenFiles().size();
+        const ImpressaoDoCorrugado impressao =
+            Novo_EtiPack(program, corrugadoDaJanela(f), ws.g.codigo_marca, cd, f.txtarquivo.text, master,
+                         f.txtfornecedor1.text, f.txtdescricao1.text, f.txtcor1.text, codigo, f.txtgrade1.text,
+                         f.txtgrade2.text, f.txttotgrade.text, 1, 1, f.txtsemana1.text);
+        pr.endDoc();
+        ASSERT_EQ(printers.writtenFiles().size(), before + 1);
+        const QString file = printers.writtenFiles().last();
+        ASSERT_EQ(pdf::pageCount(file), 1);
+        EXPECT_EQ(decodeQr(pdf::rasterise(file, 1, 300)), QStringLiteral("7891234500017"));
+
+        const std::vector<pdf::Word> found = pdf::words(file, 1);
+        // "Total:" is printed at 12 points: a word's height to its size.
+        double twelve = 0;
+        for (const pdf::Word& word : found)
+            if (word.text == QStringLiteral("Total:"))
+                twelve = word.mm.height();
+        ASSERT_GT(twelve, 0);
+        bool anyCut = false;
+        for (const pdf::Word& word : found) {
+            SCOPED_TRACE(word.text.left(40).toStdString());
+            EXPECT_EQ(outOfCell(word.mm, X, Y), "");
+            EXPECT_GE(12 * word.mm.height() / twelve, 6 - 0.1) << "under the legible size, 6 points";
+            anyCut = anyCut || word.text.endsWith(QChar(0x2026));
+        }
+        EXPECT_EQ(anyCut, !impressao.encurtados.isEmpty()) << impressao.encurtados.join(u'\n').toStdString();
+    }
+}
+
 }  // namespace

@@ -59,6 +59,38 @@ QStringList linesThatDiffer()
     return lines;
 }
 
+QStringList longTexts()
+{
+    QStringList sizes, quantities;
+    for (int i = 0; i < 40; ++i) {
+        sizes << QString::number(20 + i);
+        quantities << QString::number(i % 12 + 1);
+    }
+    const QString w(u'W');
+    struct Volume {
+        QString campaign, grade1, grade2, week;
+    };
+    const Volume volumes[] = {
+        {w.repeated(12), QStringLiteral("37 38 39 40 41 42"), QStringLiteral("2 4 6 6 4 2"), QStringLiteral("32")},
+        {QStringLiteral("LIQUIDAÇÃO DE VERÃO COM DESCONTOS ESPECIAIS EM TODA A LOJA"), sizes.join(u' '),
+         quantities.join(u' '), QStringLiteral("32")},
+        {QStringLiteral("BLACK FRIDAY"), sizes.mid(13, 14).join(u' '), quantities.mid(0, 14).join(u' '),
+         QStringLiteral("32")},
+        {w.repeated(40), sizes.join(u' '), quantities.join(u' '), w.repeated(20)},
+    };
+    QStringList lines;
+    for (int v = 1; v <= 4; ++v) {
+        const Volume& x = volumes[v - 1];
+        lines << QStringLiteral("24;01;4402318;PASSO FIRME LTDA;PRETO;TENIS CASUAL;78912345000%1;%2;%3;24;%4;CD CAJAMAR;"
+                                "%5/4;2026;%6;MASCULINO;01/12/2026")
+                     .arg(v * 11)
+                     .arg(x.grade1, x.grade2, x.week)
+                     .arg(v)
+                     .arg(x.campaign);
+    }
+    return lines;
+}
+
 QList<CartonOrder> cartonOrders()
 {
     const QString dept = QStringLiteral("12;01;4601105;FORN A;%1;BOTA;%2;35 36;6 6;12;33;CD SUL;%3;1;VERAO 2026;%4;"
@@ -102,6 +134,9 @@ QList<CartonOrder> cartonOrders()
           d("PRETO", "7891234500038", "3/3", "MASCULINO")}},
         // Each item's 2/3 line differs from its first line in one field the label prints.
         {"7100014", kDeptHeader, linesThatDiffer()},
+        // Texts wider than their cells: a campaign of twelve "W", one of many words, a grid of 14
+        // sizes and one of 40, a week and a campaign of forty "W".
+        {"7100015", kDeptHeader, longTexts()},
     };
 }
 
