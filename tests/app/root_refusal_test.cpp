@@ -14,6 +14,21 @@
 
 namespace {
 
+// What the program wrote on its error output up to its refusal, whole: the refusal is written out
+// before its message box, which waits for an answer; or all it wrote before it ended.
+QString refusalSaid(QProcess& program)
+{
+    QString said;
+    QElapsedTimer clock;
+    clock.start();
+    const auto refused = [&] { return said.contains(QStringLiteral("não usa a pasta")) && said.endsWith(u'\n'); };
+    while (!refused() && program.state() == QProcess::Running && clock.elapsed() < 15000) {
+        program.waitForReadyRead(200);
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    return said + QString::fromLocal8Bit(program.readAllStandardError());
+}
+
 TEST(RootRun, RefusesAFolderAnotherUserCanChangeBeforeTouchingIt)
 {
     struct Case {
@@ -40,15 +55,7 @@ TEST(RootRun, RefusesAFolderAnotherUserCanChangeBeforeTouchingIt)
         program.setProcessEnvironment(env);
         program.start(binaryDir() + QStringLiteral("/programa/etiquetas"), {QStringLiteral("--pasta"), folder});
         ASSERT_TRUE(program.waitForStarted(10000));
-        // The refusal is written out before its message box, which waits for an answer.
-        QString said;
-        QElapsedTimer clock;
-        clock.start();
-        const auto refused = [&] { return said.contains(QStringLiteral("não usa a pasta")) && said.endsWith(u'\n'); };
-        while (!refused() && program.state() == QProcess::Running && clock.elapsed() < 15000) {
-            program.waitForReadyRead(200);
-            said += QString::fromLocal8Bit(program.readAllStandardError());
-        }
+        const QString said = refusalSaid(program);
         const bool stillRunning = program.state() == QProcess::Running;
         program.kill();
         program.waitForFinished(10000);
@@ -88,14 +95,7 @@ TEST(AnyRun, RefusesItsOwnFolderWhenOthersMayChangeIt)
     program.setProcessEnvironment(env);
     program.start(command.takeFirst(), command);
     ASSERT_TRUE(program.waitForStarted(10000));
-    QString said;
-    QElapsedTimer clock;
-    clock.start();
-    const auto refused = [&] { return said.contains(QStringLiteral("não usa a pasta")) && said.endsWith(u'\n'); };
-    while (!refused() && program.state() == QProcess::Running && clock.elapsed() < 15000) {
-        program.waitForReadyRead(200);
-        said += QString::fromLocal8Bit(program.readAllStandardError());
-    }
+    const QString said = refusalSaid(program);
     program.kill();
     program.waitForFinished(10000);
     EXPECT_TRUE(said.contains(QStringLiteral("O programa não usa a pasta ") + folder + QStringLiteral(", que seria a sua")))

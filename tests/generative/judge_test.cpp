@@ -25,18 +25,7 @@ QString line(const char* volume, const char* code, const char* department, const
              QString::fromLatin1(master), QString::fromLatin1(description));
 }
 
-generated::OrderFile carton(const QStringList& data)
-{
-    generated::OrderFile o;
-    o.tipo = Tipo::Corrugado;
-    o.numero = QStringLiteral("7100005");
-    o.fileName = QStringLiteral("PEDIDO 7100005 CORRUGADO.txt");
-    o.lines = QStringList{QStringLiteral("MERVALK;PEDIDO 7100005;LOJA"),
-                          QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
-                                         "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO")} +
-              data;
-    return o;
-}
+generated::OrderFile carton(const QStringList& data) { return generated::cartonOrder(QStringLiteral("7100005"), data); }
 
 // Three volumes, each of its own department.
 generated::OrderFile threeVolumes()
@@ -166,6 +155,25 @@ struct BadOutcome {
     std::function<void(generated::Recorded&)> alter;
     QStringList failures;  // the kinds it must raise, and no other
 };
+
+// Runs the case's order, judges the run sound, alters it as the case says and judges it again:
+// exactly the case's kinds of failure must be raised.
+void expectJudged(const BadOutcome& c)
+{
+    SCOPED_TRACE(c.what);
+    const generated::OrderFile order = c.order();
+    generated::Recorded recorded = generated::record(order);
+    const generated::Outcome sound = generated::judge(order, recorded);
+    ASSERT_TRUE(sound.failures.isEmpty()) << "the unaltered run fails already:\n"
+                                          << generated::report(order, sound).toStdString();
+    c.alter(recorded);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const generated::Outcome bad = generated::judge(order, recorded);
+    QStringList want = c.failures;
+    want.sort();
+    EXPECT_EQ(kinds(bad), want.join(QStringLiteral("; ")).toStdString()) << generated::report(order, bad).toStdString();
+}
 
 TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
 {
@@ -361,21 +369,8 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
          },
          {"carton: refusal of the range leaves a volume untold"}},
     };
-    for (const BadOutcome& c : cases) {
-        SCOPED_TRACE(c.what);
-        const generated::OrderFile order = c.order();
-        generated::Recorded recorded = generated::record(order);
-        const generated::Outcome sound = generated::judge(order, recorded);
-        ASSERT_TRUE(sound.failures.isEmpty()) << "the unaltered run fails already:\n"
-                                              << generated::report(order, sound).toStdString();
-        c.alter(recorded);
-        if (testing::Test::HasFatalFailure())
-            return;
-        const generated::Outcome bad = generated::judge(order, recorded);
-        QStringList want = c.failures;
-        want.sort();
-        EXPECT_EQ(kinds(bad), want.join(QStringLiteral("; ")).toStdString()) << generated::report(order, bad).toStdString();
-    }
+    for (const BadOutcome& c : cases)
+        expectJudged(c);
 }
 
 // Where a text lies in its cell and how small it prints, on a page of a real run altered: each
@@ -416,19 +411,8 @@ TEST(GeneratedOrdersJudge, ATextOutOfItsCellOrUnderTheLegibleSizeIsSeen)
          },
          {"carton: text below the legible size"}},
     };
-    for (const BadOutcome& c : cases) {
-        SCOPED_TRACE(c.what);
-        const generated::OrderFile order = c.order();
-        generated::Recorded recorded = generated::record(order);
-        ASSERT_TRUE(generated::judge(order, recorded).failures.isEmpty());
-        c.alter(recorded);
-        if (testing::Test::HasFatalFailure())
-            return;
-        const generated::Outcome bad = generated::judge(order, recorded);
-        QStringList want = c.failures;
-        want.sort();
-        EXPECT_EQ(kinds(bad), want.join(QStringLiteral("; ")).toStdString()) << generated::report(order, bad).toStdString();
-    }
+    for (const BadOutcome& c : cases)
+        expectJudged(c);
 }
 
 }  // namespace

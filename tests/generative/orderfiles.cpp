@@ -899,4 +899,17 @@ QStringList shapesOf(const OrderFile& o)
     return out;
 }
 
+OrderFile cartonOrder(const QString& numero, const QStringList& data)
+{
+    OrderFile o;
+    o.tipo = oracle::Tipo::Corrugado;
+    o.numero = numero;
+    o.fileName = QStringLiteral("PEDIDO %1 CORRUGADO.txt").arg(numero);
+    o.lines = QStringList{QStringLiteral("MERVALK;PEDIDO %1;LOJA").arg(numero),
+                          QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
+                                         "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO")} +
+              data;
+    return o;
+}
+
 }  // namespace generated

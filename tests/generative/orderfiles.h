@@ -68,6 +68,10 @@ OrderFile generate(uint64_t seed, const Settings& settings = {});
 // whose lines disagree on a carton's count. Nothing for the others.
 std::optional<OrderFile> reordered(const OrderFile& order);
 
+// A carton order of the 16-field export, numbered `numero`, holding the data lines given: what
+// the judge's and the comparison's own tests build their cases from.
+OrderFile cartonOrder(const QString& numero, const QStringList& data);
+
 // The shapes an order reaches among those the check is meant to try ("carton of 13 fields",
 // "pack code with \"|\"", ...), each once: what the generator's own test and the figures count.
 QStringList shapesOf(const OrderFile& order);

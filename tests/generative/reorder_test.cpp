@@ -19,18 +19,7 @@ QString line(const char* volume, const char* code)
         .arg(QString::fromLatin1(code), QString::fromLatin1(volume));
 }
 
-generated::OrderFile carton(const QStringList& data)
-{
-    generated::OrderFile o;
-    o.tipo = Tipo::Corrugado;
-    o.numero = QStringLiteral("7100006");
-    o.fileName = QStringLiteral("PEDIDO 7100006 CORRUGADO.txt");
-    o.lines = QStringList{QStringLiteral("MERVALK;PEDIDO 7100006;LOJA"),
-                          QStringLiteral("QTDE;LOJA;MASTER;FORNECEDOR;COR;DESCRICAO;EAN;GRADE;QTDE GRADE;TOTAL;SEMANA;"
-                                         "DESTINO;VOLUME;SUFIXO;CAMPANHA;DEPARTAMENTO;INICIO PROMOCAO")} +
-              data;
-    return o;
-}
+generated::OrderFile carton(const QStringList& data) { return generated::cartonOrder(QStringLiteral("7100006"), data); }
 
 generated::OrderFile reversed(generated::OrderFile o)
 {
