@@ -383,6 +383,8 @@ check_targets "the purge"
 # what a new operator then gets, until the administrator puts the calibration back.
 [ "$(ls -A "$old")" = PENDROVA.INI ] || fail "the purge changed what the earlier layouts left: $(ls -A "$old")"
 dpkg_ -i "$deb"
+check_only_root_writes
+[ -z "$(changes_by_the_group "$old")" ] || fail "after a reinstall the old group could change in $old: $(changes_by_the_group "$old")"
 start_program 65530 "$work/reinstalled"
 grep -q $'^Mx4045=5,5\r$' "$work/reinstalled/.local/share/etiquetas/Pendrova.ini" &&
   grep -qF "Trazido da pasta compartilhada $old: " "$said" &&
@@ -445,8 +447,10 @@ left=$(contents "$old")
 dpkg_ -P etiquetas
 check_targets "the purge"
 [ -d "$old" ] && [ "$(contents "$old")" = "$left" ] || fail "the purge took what the earliest layout left: $(ls -A "$old" 2>&1)"
-# Installed again over it: the calibration put back wins over the settings left there.
+# Installed again over it: only root can change anything there, and the calibration put back
+# wins over the settings left there.
 dpkg_ -i "$deb"
+check_only_root_writes
 calibrate
 check_calibrated 65530 "$work/earliest-reinstalled" "after a purge and a reinstall over the earliest layout's files" "$old/Pendrova.ini"
 echo "ok"
