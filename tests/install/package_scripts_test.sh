@@ -15,11 +15,18 @@
 # through the open file. An operator's first start then takes the shared settings, and nothing a
 # link leads to; another operator's run and root's read and load nothing planted; a purge keeps
 # what the earliest layout left.
+# An administrator's calibration, an operator's settings copied to /etc/etiquetas/Pendrova.ini
+# with her own private folder as the orders folder, reaches each new operator's first start: on a
+# fresh workstation, after the upgrade from either layout, and after a purge and a reinstall over
+# what the earliest layout left (a Windows PENDROVA.INI, or its operators' files), which a new
+# operator gets only while the administrator has set nothing; no new operator's orders folder is
+# hers, and the first start's window says where the settings came from and what stayed.
 set -euo pipefail
 CMAKE=$1
 BUILD=$2
 SOURCE=$3
 PLANTED=$4  # the folder of the Qt plugins an operator plants (tests/install/planted)
+WINDOWTEXT=$5  # the library that logs and answers the program's message boxes (tests/install/windowtext)
 [ "$(id -u)" -eq 0 ] || { echo "skipped: dpkg installs into another root only as root"; exit 77; }
 
 work=$(mktemp -d)
@@ -111,6 +118,75 @@ targets() { entries "$target"; stat -c '%U %G %a %s' "$target" "$work/target-fil
 untouched=$(targets)
 check_targets() { [ "$(targets)" = "$untouched" ] || fail "$1 changed what a link led to: $(diff <(echo "$untouched") <(targets))"; }
 
+# An operator's first start with the package's command (the places it names taken within the
+# test's root): the settings come into the operator's own private folder, naming it as the orders
+# folder. With the user (an operator, or root), the folder of its home and, to trace the run with
+# strace where there is one, "traced"; it ends the program once the settings are there and the
+# window has told the first start, whose text, with those of the windows before it, is in $said.
+plugin_log=$work/plugins-loaded
+: >"$plugin_log"
+chmod 666 "$plugin_log"
+said=$work/said
+install -m 644 "$WINDOWTEXT" "$work/libwindowtext.so"
+start_program() {
+  local user=$1 home=$2 folder=$2/.local/share/etiquetas pid child trace=()
+  mkdir -p "$home"
+  chown "$user:$user" "$home"
+  : >"$said"
+  chmod 666 "$said"
+  [ "${3:-}" != traced ] || ! command -v strace >/dev/null || trace=(strace -f -s 4096 -e trace=%file,%desc -o "$work/trace-$user")
+  sed 's#\([ \t]\)/#\1'"$root"'/#g' "$root/usr/bin/etiquetas" >"$work/launcher"
+  "${trace[@]}" setpriv --reuid="$user" --regid="$user" --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin \
+    QT_QPA_PLATFORM=offscreen CUPS_SERVER="$work/no-cupsd.sock" PLANTED_LOG="$plugin_log" \
+    LD_PRELOAD="$work/libwindowtext.so" WINDOW_TEXT_LOG="$said" \
+    sh "$work/launcher" >"$work/first-start.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    if grep -qis "^Path=$folder"$'\r$' "$folder/Pendrova.ini" && grep -qxF "$folder" "$said"; then break; fi
+    sleep 0.1
+  done
+  child=$([ ${#trace[@]} -eq 0 ] || cat "/proc/$pid/task/$pid/children" 2>/dev/null || true)
+  kill ${child:-$pid} 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -qi "^Path=$folder"$'\r$' "$folder/Pendrova.ini" ||
+    fail "the first start did not name the operator's folder as the orders folder: $(cat -A "$folder/Pendrova.ini" 2>&1; cat "$work/first-start.log")"
+  [ "$(stat -c '%u %a' "$folder")" = "$user 700" ] || fail "the operator's folder is $(stat -c '%u %a' "$folder")"
+  grep -qF 'Primeiro início deste usuário' "$said" && grep -qxF "$folder" "$said" ||
+    fail "the first start's window did not name the operator's folder: $(cat "$said")"
+}
+
+# The administrator's calibration: the settings of an operator, maria, who calibrated the labels,
+# copied as the installation guide says: her margins, and her own private folder, with an order
+# of hers in it, as the orders folder.
+calibrated=$work/maria/.local/share/etiquetas
+mkdir -p "$calibrated"
+printf "maria's order\r\n" >"$calibrated/PEDIDO 1400090001 FRENTE.txt"
+chown -R 65531:65531 "$work/maria"
+chmod 700 "$calibrated"
+calibrate() { install -m 644 -o 0 -g 0 "$work/calibration.ini" "$root/etc/etiquetas/Pendrova.ini"; }
+# A new operator's first start (the user $1, the home $2) after the calibration: its margins come,
+# with the operator's own folder as the orders folder in place of maria's, and the window says
+# so. $3 tells when; $4 is the earlier folder's settings file, which stays there, named, if any.
+check_calibrated() {
+  local folder=$2/.local/share/etiquetas said_all
+  start_program "$1" "$2"
+  grep -q $'^Mx4045=7,7\r$' "$folder/Pendrova.ini" && ! grep -q '^Mx4045=[35],5' "$folder/Pendrova.ini" ||
+    fail "$3: the administrator's calibration did not reach a new operator: $(cat -A "$folder/Pendrova.ini")"
+  ! grep -rqsF -e "$calibrated" -e "maria's order" "$folder" --exclude=primeiro-inicio.log ||
+    fail "$3: a new operator's folder names or holds maria's: $(grep -rlF -e "$calibrated" -e "maria's order" "$folder")"
+  said_all=$(cat "$said" "$folder/primeiro-inicio.log" 2>/dev/null || true)
+  grep -qF "Configurações tomadas do padrão desta estação: $root/etc/etiquetas/Pendrova.ini." <<<"$said_all" &&
+    grep -qF "A pasta dos pedidos (Path) era $calibrated (" <<<"$said_all" ||
+    fail "$3: the first start did not say where the settings and the orders folder came from: $said_all"
+  if [ -n "${4:-}" ]; then
+    grep -qxF "$4: valem as configurações do administrador, $root/etc/etiquetas/Pendrova.ini" <<<"$said_all" &&
+      ! grep -qF '(configurações e margens' <<<"$said_all" ||
+      fail "$3: the first start did not say that the earlier settings $4 stayed: $said_all"
+  else
+    ! grep -qF 'Trazido da pasta compartilhada' <<<"$said_all" || fail "$3: the first start took from an earlier folder: $said_all"
+  fi
+}
+
 dpkg_ -i "$deb"
 ! grep -q '^etiquetas:' "$root/etc/group" || fail "the installation made a group"
 [ ! -e "$shared" ] || fail "the installation made a shared folder $shared"
@@ -124,6 +200,13 @@ check_only_root_writes
 installed=$(tree)
 dpkg_ -i "$deb"
 [ "$(tree)" = "$installed" ] || fail "installing again changed: $(diff <(echo "$installed") <(tree))"
+# The administrator shares maria's calibration: new operators, and root, get it.
+sed "s|^Path=\r\$|Path=$calibrated\r|" "$root/etc/etiquetas/Pendrova.ini" >"$work/calibration.ini"
+printf 'Mx4045=7,7\r\n' >>"$work/calibration.ini"
+grep -qF "Path=$calibrated" "$work/calibration.ini" || fail "no calibration made"
+calibrate
+check_calibrated 65530 "$work/fresh" "on a fresh workstation"
+check_calibrated 0 "$work/fresh-root" "on a fresh workstation, as root"
 
 
 # Removed: the program goes, the workstation's settings stay; purged: they go too.
@@ -233,7 +316,13 @@ upgrade_over_links() {
   grep -q '^etiquetas:' "$root/etc/group" || fail "the upgrade took away the group etiquetas"
 }
 
-# The shared folder /var/lib/etiquetas of the group.
+# The shared folder /var/lib/etiquetas of the group, on a workstation that had the layout before
+# it: there an operator brought a Windows copy of the settings, PENDROVA.INI, beside Pendrova.ini;
+# the shared layout moved the operators' files to /var/lib/etiquetas and left the copy behind.
+earlier_package /usr/lib/etiquetas earlier
+dpkg_ -i "$work/earlier.deb"
+as_operator sh -c 'sed "s|^Path=.*\r\$|Path=$1\r|" "$1/Pendrova.ini" >"$1/PENDROVA.INI" && printf "Mx4045=5,5\r\n" >>"$1/PENDROVA.INI"' \
+  sh "$old" || fail "an operator could not write the earlier layout"
 earlier_package /var/lib/etiquetas shared
 dpkg_ -i "$work/shared.deb"
 [ "$(modes "$shared" | cut -d' ' -f3)" = 2775 ] || fail "the shared layout is $(modes "$shared")"
@@ -270,50 +359,44 @@ holder=
 grep -q $'^Mx4045=3,5\r$' "$shared/Pendrova.ini" || fail "the operators' settings changed"
 ! grep -q 'Mx4045=9,9' "$shared/Pendrova.ini" || fail "an operator changed the shared settings through a file held open"
 
-# An operator's first start with the package's command (the places it names taken within the
-# test's root), as another user than the one who planted the links: the settings with their
-# margins come into the operator's own private folder, naming it as the orders folder, and
-# nothing a link leads to is read. With the user (another operator, or root), the folder of its
-# home and, to trace the run with strace where there is one, "traced"; it ends the program once
-# the settings are there.
-plugin_log=$work/plugins-loaded
-: >"$plugin_log"
-chmod 666 "$plugin_log"
-start_program() {
-  local user=$1 home=$2 folder=$2/.local/share/etiquetas pid child trace=()
-  mkdir -p "$home"
-  chown "$user:$user" "$home"
-  [ "${3:-}" != traced ] || ! command -v strace >/dev/null || trace=(strace -f -s 4096 -e trace=%file,%desc -o "$work/trace-$user")
-  sed 's#\([ \t]\)/#\1'"$root"'/#g' "$root/usr/bin/etiquetas" >"$work/launcher"
-  "${trace[@]}" setpriv --reuid="$user" --regid="$user" --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin \
-    QT_QPA_PLATFORM=offscreen CUPS_SERVER="$work/no-cupsd.sock" PLANTED_LOG="$plugin_log" \
-    sh "$work/launcher" >"$work/first-start.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 300); do
-    ! grep -qis "^Path=$folder"$'\r$' "$folder/Pendrova.ini" || break
-    sleep 0.1
-  done
-  child=$([ ${#trace[@]} -eq 0 ] || cat "/proc/$pid/task/$pid/children" 2>/dev/null || true)
-  kill ${child:-$pid} 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  grep -qi "^Path=$folder"$'\r$' "$folder/Pendrova.ini" ||
-    fail "the first start did not name the operator's folder as the orders folder: $(cat -A "$folder/Pendrova.ini" 2>&1; cat "$work/first-start.log")"
-  [ "$(stat -c '%u %a' "$folder")" = "$user 700" ] || fail "the operator's folder is $(stat -c '%u %a' "$folder")"
-}
+# An operator's first start, the administrator having set nothing: the shared settings with their
+# margins come, and nothing a link leads to is read.
 home=$work/home
 folder=$home/.local/share/etiquetas
 start_program 65534 "$home"
 grep -q $'^Mx4045=3,5\r$' "$folder/Pendrova.ini" || fail "the calibrated margins did not carry over: $(cat -A "$folder/Pendrova.ini")"
+grep -qF "Trazido da pasta compartilhada $shared: Pendrova.ini (configurações e margens)" "$said" ||
+  fail "the first start did not say it took the shared settings: $(cat "$said")"
 ! grep -rqs -e 'the only line' -e 'root:x:0:0' "$folder" || fail "the first start read through a link: $(grep -rl -e 'the only line' -e 'root:x:0:0' "$folder")"
 [ ! -L "$folder/mervalk.jpg" ] && cmp -s "$folder/mervalk.jpg" "$root/usr/share/etiquetas/programa/mervalk.jpg" ||
   fail "the planted logo was not replaced by the delivered one"
 check_targets "the first start"
+[ "$(ls -A "$old")" = PENDROVA.INI ] || fail "the earlier layouts left in $old: $(ls -A "$old")"
+calibrate
+check_calibrated 65530 "$work/shared-calibrated" "after the upgrade from the shared layout" "$shared/Pendrova.ini"
 dpkg_ -P etiquetas
 check_targets "the purge"
 [ ! -e "$shared" ] || fail "the shared folder is still there after a purge"
 
-# The layout before it: the group wrote the executable's folder /usr/lib/etiquetas.
-earlier_package /usr/lib/etiquetas earlier
+# Purged and installed again: the administrator's settings went with the purge and the package's
+# own are back, which count as none set; what the earliest layout left, its Windows settings, is
+# what a new operator then gets, until the administrator puts the calibration back.
+[ "$(ls -A "$old")" = PENDROVA.INI ] || fail "the purge changed what the earlier layouts left: $(ls -A "$old")"
+dpkg_ -i "$deb"
+check_only_root_writes
+[ -z "$(changes_by_the_group "$old")" ] || fail "after a reinstall the old group could change in $old: $(changes_by_the_group "$old")"
+start_program 65530 "$work/reinstalled"
+grep -q $'^Mx4045=5,5\r$' "$work/reinstalled/.local/share/etiquetas/Pendrova.ini" &&
+  grep -qF "Trazido da pasta compartilhada $old: " "$said" &&
+  grep -qF "PENDROVA.INI (configurações e margens, agora Pendrova.ini)" "$said" ||
+  fail "the Windows settings left in $old did not come, named: $(cat "$said")"
+calibrate
+check_calibrated 65530 "$work/reinstalled-calibrated" "after a purge and a reinstall" "$old/PENDROVA.INI"
+dpkg_ -P etiquetas
+rm -r "$old"
+
+# The layout before it, straight (its package made above): the group wrote the executable's
+# folder /usr/lib/etiquetas.
 dpkg_ -i "$work/earlier.deb"
 [ "$(modes "$old" | cut -d' ' -f3)" = 2775 ] || fail "the earlier layout is $(modes "$old")"
 # There an operator could replace the program, and plant beside it what Qt reads and loads: a
@@ -357,9 +440,17 @@ if command -v strace >/dev/null; then
     [ -z "$read" ] || fail "the run of user $user looked at what was planted: $read"
   done
 fi
+calibrate
+check_calibrated 65530 "$work/earliest-calibrated" "after the upgrade from the earliest layout" "$old/Pendrova.ini"
 # The purge keeps what the earliest layout left, as it was.
 left=$(contents "$old")
 dpkg_ -P etiquetas
 check_targets "the purge"
 [ -d "$old" ] && [ "$(contents "$old")" = "$left" ] || fail "the purge took what the earliest layout left: $(ls -A "$old" 2>&1)"
+# Installed again over it: only root can change anything there, and the calibration put back
+# wins over the settings left there.
+dpkg_ -i "$deb"
+check_only_root_writes
+calibrate
+check_calibrated 65530 "$work/earliest-reinstalled" "after a purge and a reinstall over the earliest layout's files" "$old/Pendrova.ini"
 echo "ok"
