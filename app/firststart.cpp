@@ -145,6 +145,14 @@ public:
             options_.afterStep(++steps_done_);
     }
     void skip(const QString& path, const QString& why) { r_.skipped << path + QStringLiteral(": ") + why; }
+    // A file that came, by its name in the earlier folder; inShort, when given, stands for it and
+    // its kind in a window with no room for every name.
+    void took(const QString& name, const QString& inShort = {})
+    {
+        r_.taken << name;
+        if (!inShort.isNull())
+            r_.takenInShort << inShort;
+    }
 
     int makeFolder(const QString& folder)
     {
@@ -183,7 +191,7 @@ public:
     }
 
     // The pictures lying in from's folder of pictures, in any letter case, into the new folder's
-    // own, bounded in number, each and all together; how many came.
+    // own, bounded in number, each and all together; each named as it came, and how many came.
     int pictures(const UnlinkedFolder& from)
     {
         const QString name = from.named(kPictures);
@@ -229,6 +237,7 @@ public:
                 continue;
             }
             if (put(shown, target, picture, *bytes)) {
+                took(name + u'/' + picture);
                 ++count;
                 total += bytes->size();
             }
@@ -236,8 +245,9 @@ public:
         return count;
     }
 
-    // The order files lying in from, bounded in number and each; how many came.
-    int orders(const UnlinkedFolder& from)
+    // The order files lying in from, bounded in number and each; each named as it came (in, the
+    // folder they lay in as the record names it), and how many came.
+    int orders(const UnlinkedFolder& from, const QString& in)
     {
         int count = 0;
         for (const QString& name : from.names()) {
@@ -248,8 +258,10 @@ public:
                      QStringLiteral("já vieram %1 arquivos de pedido, o máximo que o primeiro início traz").arg(bounds_.mostOrders));
                 continue;
             }
-            if (copy(from, name, work_, bounds_.largestOrder))
+            if (copy(from, name, work_, bounds_.largestOrder)) {
+                took(in.isEmpty() ? name : in + u'/' + name);
                 ++count;
+            }
         }
         return count;
     }
@@ -362,15 +374,26 @@ void putOrdersRight(FirstStart& r, Layout& layout, const QString& settingsFile, 
     }
 }
 
+// What a first start made, took and left; past shown lines (none when negative) of what was
+// taken or left, the window says how many and points to the record.
 QString wholeMessage(const FirstStart& s, int shown)
 {
+    const bool all = shown < 0;
     QString text = QStringLiteral("Primeiro início deste usuário: seus arquivos ficam na pasta\n%1\n"
                                   "e os PDFs da impressora \"Arquivo PDF (pasta impressos)\" em\n%1/impressos")
                        .arg(s.folder);
     if (!s.defaults.isEmpty())
         text += QStringLiteral("\n\nConfigurações tomadas do padrão desta estação: %1.").arg(s.defaults);
-    if (!s.taken.isEmpty())
-        text += QStringLiteral("\n\nTrazido da pasta compartilhada %1: %2.").arg(s.from, s.taken.join(QStringLiteral(", ")));
+    if (!s.taken.isEmpty()) {
+        if (all || s.taken.size() <= shown || s.record.isEmpty())
+            text += QStringLiteral("\n\nTrazido da pasta compartilhada %1:\n").arg(s.from) + s.taken.join(u'\n');
+        else
+            text += QStringLiteral("\n\nTrazido da pasta compartilhada %1, %2 arquivos: %3.\nA lista com o nome de cada um "
+                                   "está em %4.")
+                        .arg(s.from)
+                        .arg(s.taken.size())
+                        .arg(s.takenInShort.join(QStringLiteral(", ")), s.record);
+    }
     if (!s.ordersWere.isEmpty())
         text += s.ordersWhy.isEmpty()
                     ? QStringLiteral("\n\nA pasta dos pedidos (Path) era %1; agora é %2.").arg(s.ordersWere, s.folder)
@@ -382,8 +405,9 @@ QString wholeMessage(const FirstStart& s, int shown)
                                "sua pasta.")
                     .arg(s.ordersMissing);
     if (!s.skipped.isEmpty()) {
-        text += QStringLiteral("\n\nNão trazido:\n") + s.skipped.mid(0, shown).join(u'\n');
-        if (s.skipped.size() > shown)
+        const bool cut = !all && s.skipped.size() > shown && !s.record.isEmpty();
+        text += QStringLiteral("\n\nNão trazido:\n") + (cut ? s.skipped.mid(0, shown) : s.skipped).join(u'\n');
+        if (cut)
             text += QStringLiteral("\ne mais %1; a lista inteira está em %2.").arg(s.skipped.size() - shown).arg(s.record);
     }
     return text;
@@ -495,17 +519,18 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
                 layout.skip(shown, QStringLiteral("valem as configurações do administrador, %1").arg(places.defaults));
             } else if (layout.put(shown, work, kSettings, *bytes)) {
                 settingsFromEarlier = true;
-                r.taken << name + (name == kSettings ? QStringLiteral(" (configurações e margens)")
-                                                     : QStringLiteral(" (configurações e margens, agora %1)").arg(kSettings));
+                const QString what = name + (name == kSettings ? QStringLiteral(" (configurações e margens)")
+                                                               : QStringLiteral(" (configurações e margens, agora %1)").arg(kSettings));
+                layout.took(what, what);
             }
         }
         for (const QString& logo : kLogos) {
             const QString there = earlier->named(logo);
             if (!there.isEmpty() && layout.copy(*earlier, there, work, options.bounds.largestPicture))
-                r.taken << there;
+                layout.took(there, there);
         }
         if (const int n = layout.pictures(*earlier))
-            r.taken << QStringLiteral("%1 figura(s) de %2").arg(n).arg(earlier->named(kPictures));
+            r.takenInShort << QStringLiteral("%1 figura(s) de %2").arg(n).arg(earlier->named(kPictures));
     }
     if (!settingsFromEarlier && defaults && layout.put(places.defaults, work, kSettings, *defaults))
         r.defaults = places.defaults;
@@ -521,9 +546,13 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
         const UnlinkedFolder& from = *way.back();
         if (!from.isOpen()) {
             layout.skip(from.path(), FileSystem::reasonOf(from.error()));
-        } else if (const int n = layout.orders(from)) {
-            const QString what = QStringLiteral("%1 arquivo(s) de pedido").arg(n);
-            r.taken << (from.path() == r.from ? what : what + QStringLiteral(" de ") + from.path());
+        } else {
+            // Named from the earlier folder the settings came from, or else by their whole path.
+            const QString in = ordersFrom->earlier == r.from ? ordersFrom->below.join(u'/') : from.path();
+            if (const int n = layout.orders(from, in)) {
+                const QString what = QStringLiteral("%1 arquivo(s) de pedido").arg(n);
+                r.takenInShort << (from.path() == r.from ? what : what + QStringLiteral(" de ") + from.path());
+            }
         }
     }
     if (earlier && !(ordersFrom && ordersFrom->earlier == r.from && ordersFrom->below.isEmpty())) {
@@ -541,9 +570,12 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
     if (!settings.isEmpty())
         putOrdersRight(r, layout, FileSystem::join(work, settings), settingsFromEarlier ? r.from : work, places.earlier);
 
-    if (r.skipped.size() > kShownInWindow) {
+    // The record names every file that came and every entry that stayed, the window only as many
+    // as it has room for.
+    if (!r.taken.isEmpty() || !r.skipped.isEmpty()) {
         r.record = FileSystem::join(r.folder, kRecord);
-        layout.put(kRecord, work, kRecord, wholeMessage(r, int(r.skipped.size())).toUtf8() + '\n');
+        if (!layout.put(kRecord, work, kRecord, wholeMessage(r, -1).toUtf8() + '\n'))
+            r.record.clear();
     }
     layout.step();
     if (::renameat2(AT_FDCWD, native(work).constData(), AT_FDCWD, native(r.folder).constData(), RENAME_NOREPLACE) != 0) {

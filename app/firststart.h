@@ -30,14 +30,15 @@ struct FirstStart {
     QString folder;
     QString error;  // why the folder could not be made
     QString from;  // the earlier shared folder things came from
-    QStringList taken;  // what came from there, each file by its own name
+    QStringList taken;  // each file that came from there, by its name there ("imagens/4700001.jpg")
+    QStringList takenInShort;  // the same, the pictures and the order files each counted in one line
     QStringList skipped;  // what stayed there, and why
     QString defaults;  // the workstation's settings file the settings came from
     QString ordersWere;  // the orders folder ("Path") replaced by the operator's folder
     QString ordersWhy;  // why it was replaced, when not for naming an earlier shared folder
     QString ordersKept;  // one that should have been replaced and could not be, and why
     QString ordersMissing;  // one kept that does not exist (yet)
-    QString record;  // the file holding every name, when the window shows only the first ones
+    QString record;  // the file naming all that came and all that stayed, with why
 };
 
 // What a first start copies out of an earlier shared folder, bounded as a person would: a
@@ -65,6 +66,7 @@ FirstStart layOutFirstStart(const ProgramPlaces& places, const FirstStartOptions
 // The workstation's settings file exactly as the package ships it.
 QByteArray shippedSettings();
 
-// What the first start tells the operator; empty when nothing was made. Past the first lines of
-// what was not taken, it names the record file holding them all.
+// What the first start tells the operator; empty when nothing was made. What came is named file
+// by file while the list is short, and otherwise counted; of what stayed, the first lines. Either
+// cut, it names the record file holding them all.
 QString firstStartMessage(const FirstStart& start);

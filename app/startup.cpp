@@ -3,11 +3,14 @@
 #include "app/version.h"
 #include "form/grid.h"
 #include "platform/errors.h"
+#include "platform/trust.h"
 #include "platform/qtprinter.h"
 #include "platform/vb.h"
 #include "settings/keys.h"
 #include "settings/printers.h"
 #include "settings/settings.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +91,15 @@ void readSettings(Program& p)
     tryStep([&] { f.arquivo_ini = settingsPath(ws.files); });
     if (!ws.files.fileExists(f.arquivo_ini))
         return;
+    // Told once, here: a file past the bound is not read, so every key below keeps its default,
+    // and no save replaces it.
+    tryStep([&] {
+        const QString file = ws.files.resolve(f.arquivo_ini);
+        struct stat st {};
+        if (::stat(FileSystem::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_size > trust::kLargestSettings)
+            ws.messages.show(settingsTooLargeMessage(file, st.st_size), mb::OKOnly | mb::Exclamation);
+    });
     auto read = [&](std::string_view section, std::string_view key) {
         return le_ini(ws.profile, f.arquivo_ini, qs(section), qs(key), QString());
     };
@@ -120,6 +132,14 @@ QString printerListProblemMessage(const QString& problem)
 {
     return QStringLiteral("As impressoras deste computador não puderam ser listadas: ") + problem +
            QStringLiteral(".\nA lista mostra só a impressora de arquivos PDF.");
+}
+
+QString settingsTooLargeMessage(const QString& file, qint64 size)
+{
+    return QStringLiteral("O arquivo de configurações %1 tem %2, mais que os %3 que o programa aceita: ele não é lido, "
+                          "valem os valores padrão e nada é gravado nele.\nApague-o ou troque-o por uma cópia boa "
+                          "(sem ele, o programa cria um novo com os valores padrão) e abra o programa de novo.")
+        .arg(file, trust::sizeText(size), trust::sizeText(trust::kLargestSettings));
 }
 
 QString missingLogosMessage(const QString& missing)

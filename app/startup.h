@@ -16,3 +16,6 @@ QString printerListProblemMessage(const QString& problem);
 
 // The logo message of start-up step 6 for the list of missing files built in step 5.
 QString missingLogosMessage(const QString& missing);
+
+// The message of start-up when the settings file is too large to be one of the program's.
+QString settingsTooLargeMessage(const QString& file, qint64 size);

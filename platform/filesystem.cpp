@@ -459,8 +459,10 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern) cons
 
 namespace {
 
-// whole: nothing either when a read fails part-way; otherwise what was read until then.
-std::optional<QByteArray> readByName(const QString& realPath, bool whole)
+// whole: nothing either when a read fails part-way; otherwise what was read until then. A file
+// larger than limit (when not negative) is known from its size and not read at all; size gets
+// the size of the plain file opened.
+std::optional<QByteArray> readByName(const QString& realPath, bool whole, qint64 limit = -1, qint64* size = nullptr)
 {
     if (!trust::followable(realPath))
         return std::nullopt;
@@ -478,13 +480,25 @@ std::optional<QByteArray> readByName(const QString& realPath, bool whole)
         ::close(fd);
         return std::nullopt;
     }
+    if (size)
+        *size = st.st_size;
+    if (limit >= 0 && st.st_size > limit) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::optional<QByteArray> bytes;
     {
         QFile f;
         if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-            bytes = f.readAll();
+            bytes = limit >= 0 ? f.read(limit + 1) : f.readAll();
             if (whole && f.error() != QFileDevice::NoError)
                 bytes.reset();
+            // Grown past the bound since its size was taken.
+            if (bytes && limit >= 0 && bytes->size() > limit) {
+                if (size)
+                    *size = bytes->size();
+                bytes.reset();
+            }
         }
     }
     ::close(fd);
@@ -494,6 +508,13 @@ std::optional<QByteArray> readByName(const QString& realPath, bool whole)
 }  // namespace
 
 std::optional<QByteArray> FileSystem::readBytes(const QString& path) const { return readByName(resolve(path), false); }
+
+std::optional<QByteArray> FileSystem::readBytes(const QString& path, qint64 limit, qint64* size) const
+{
+    if (size)
+        *size = -1;
+    return readByName(resolve(path), false, limit, size);
+}
 
 std::optional<QByteArray> FileSystem::readFile(const QString& realPath) { return readByName(realPath, true); }
 

@@ -105,6 +105,9 @@ public:
     static std::optional<QByteArray> readFile(const QString& realPath);
 
     std::optional<QByteArray> readBytes(const QString& path) const;
+    // At most limit bytes: a larger file is known from its size and not read at all. size, when
+    // given, gets the size of the plain file found (-1 when none was).
+    std::optional<QByteArray> readBytes(const QString& path, qint64 limit, qint64* size = nullptr) const;
     // Text lines in Windows-1252; a line ends at CR LF, CR or LF.
     std::optional<QStringList> readLines(const QString& path) const;
     // The lines of a text by the same rule; an empty last line is no line.

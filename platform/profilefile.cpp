@@ -159,7 +159,9 @@ ProfileFile::Read copyEntry(const QString& value, int bufferSize)
 ProfileFile::Read ProfileFile::read(const QString& file, const QString& section, const QString& key,
                                     const QString& defaultValue, int bufferSize) const
 {
-    if (const auto bytes = files_.readBytes(file))
+    // A file past the bound is no settings file of the program's: read as one that cannot be
+    // read, without reading it (start-up says so once).
+    if (const auto bytes = files_.readBytes(file, trust::kLargestSettings))
         if (const auto value = lookUp(cp1252::decode(*bytes), section, key))
             return copyEntry(*value, bufferSize);
     QString d = defaultValue;
@@ -260,6 +262,12 @@ bool applyAll(std::vector<Section>& sections, const std::vector<ProfileFile::Cha
 
 QString asStored(const QString& text) { return cp1252::decode(cp1252::encode(text)); }
 
+QString tooLargeReason(qint64 size)
+{
+    return QStringLiteral("o arquivo atual tem %1, mais que os %2 que o programa aceita, e não é substituído")
+        .arg(trust::sizeText(size), trust::sizeText(trust::kLargestSettings));
+}
+
 }  // namespace
 
 WriteResult ProfileFile::write(const QString& file, const QString& section, const std::optional<QString>& key,
@@ -297,7 +305,7 @@ WriteResult ProfileFile::write(const QString& file, const std::vector<Change>& c
     // copy's save nor is refused because of it. The file is renamed whole, so this read sees
     // one whole version of it.
     {
-        const auto bytes = files_.readBytes(file);
+        const auto bytes = files_.readBytes(file, trust::kLargestSettings);
         if (bytes || !FileSystem::isThere(path)) {
             auto sections = parse(bytes ? cp1252::decode(*bytes) : QString());
             if (!applyAll(sections, stored, bytes.has_value()))
@@ -310,12 +318,21 @@ WriteResult ProfileFile::write(const QString& file, const std::vector<Change>& c
     const FolderLock lock(folder, files_.saveLockWait());
     if (lock.state() == FolderLock::State::Busy)
         return {path, QStringLiteral("outro programa está gravando este arquivo; tente de novo em instantes")};
-    const auto bytes = files_.readBytes(file);
-    // A file that is there but cannot be read must not be replaced by the keys being written.
+    qint64 size = -1;
+    const auto bytes = files_.readBytes(file, trust::kLargestSettings, &size);
+    // A file that is there but cannot be read, or is too large to be a settings file, must not be
+    // replaced by the keys being written.
+    if (!bytes && size > trust::kLargestSettings)
+        return {path, tooLargeReason(size)};
     if (!bytes && FileSystem::isThere(path))
         return {path, QStringLiteral("o arquivo atual não pode ser lido")};
     auto sections = parse(bytes ? cp1252::decode(*bytes) : QString());
     if (!applyAll(sections, stored, bytes.has_value()))
         return {path, {}};
-    return files_.writeBytes(file, cp1252::encode(serialise(sections)));
+    // Nor is one made that the next read would refuse.
+    const QByteArray out = cp1252::encode(serialise(sections));
+    if (out.size() > trust::kLargestSettings)
+        return {path, QStringLiteral("o arquivo ficaria com %1, mais que os %2 que o programa aceita")
+                          .arg(trust::sizeText(out.size()), trust::sizeText(trust::kLargestSettings))};
+    return files_.writeBytes(file, out);
 }

@@ -164,8 +164,10 @@ TEST(FirstStartTest, TheEarlierSharedFolderGivesItsSettingsLogosPicturesAndOrder
     EXPECT_EQ(ordersFolderIn(w.folder), w.folder);
     EXPECT_TRUE(s.defaults.isEmpty());
     const QString said = firstStartMessage(s);
-    for (const char* part : {"Pendrova.ini (configurações e margens)", "mervalk.jpg", "1 figura(s)", "1 arquivo(s) de pedido"})
-        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << part << " in " << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Trazido da pasta compartilhada %1:\nPendrova.ini (configurações e margens)\n"
+                                             "mervalk.jpg\nIMAGENS/4700001.jpg\nPEDIDO 1300000001 FRENTE.txt")
+                                  .arg(w.shared)))
+        << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("era ") + w.shared)) << said.toStdString();
 }
 
@@ -381,7 +383,8 @@ TEST(FirstStartTest, TheAdministratorsSettingsReachEveryNewOperator)
             EXPECT_EQ(bytesOf(w.folder + "/mervalk.jpg"), "their logo");
             EXPECT_EQ(bytesOf(w.folder + "/imagens/4700001.jpg"), "their picture");
             EXPECT_EQ(bytesOf(w.folder + "/PEDIDO 1300000001 FRENTE.txt"), "their order") << "its Path named no folder";
-            EXPECT_TRUE(said.contains(QStringLiteral("Trazido da pasta compartilhada ") + earlier + QStringLiteral(": mervalk.jpg, 1 figura(s) de IMAGENS, 1 arquivo(s) de pedido.")))
+            EXPECT_TRUE(said.contains(QStringLiteral("Trazido da pasta compartilhada ") + earlier +
+                                      QStringLiteral(":\nmervalk.jpg\nIMAGENS/4700001.jpg\nPEDIDO 1300000001 FRENTE.txt")))
                 << said.toStdString();
         }
     }
@@ -404,7 +407,7 @@ TEST(FirstStartTest, AWindowsCopyOfTheSettingsIsTakenAsTheProgramThereReadIt)
         EXPECT_EQ(bytesOf(w.folder + "/imagens/4700001.jpg"), "earliest picture");
         EXPECT_TRUE(s.defaults.isEmpty());
         const QString said = firstStartMessage(s);
-        EXPECT_TRUE(said.contains(QStringLiteral(": PENDROVA.INI (configurações e margens, agora Pendrova.ini), 1 figura(s) de Imagens")))
+        EXPECT_TRUE(said.contains(QStringLiteral(":\nPENDROVA.INI (configurações e margens, agora Pendrova.ini)\nImagens/4700001.jpg")))
             << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("left in"))) << said.toStdString();
     }
@@ -415,7 +418,7 @@ TEST(FirstStartTest, AWindowsCopyOfTheSettingsIsTakenAsTheProgramThereReadIt)
         const FirstStart s = layOutFirstStart(w.places());
         EXPECT_EQ(marginIn(w.folder), "3,5");
         const QString said = firstStartMessage(s);
-        EXPECT_TRUE(said.contains(QStringLiteral(": Pendrova.ini (configurações e margens)"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral(":\nPendrova.ini (configurações e margens)\n"))) << said.toStdString();
         EXPECT_TRUE(said.contains(w.shared + QStringLiteral("/PENDROVA.INI: outra grafia de Pendrova.ini, que o programa lia")))
             << said.toStdString();
     }
@@ -572,6 +575,70 @@ TEST(FirstStartTest, ALongListOfWhatStayedIsKeptInTheFolder)
     const QString record = QString::fromUtf8(bytesOf(w.folder + QStringLiteral("/primeiro-inicio.log")));
     for (int i = 0; i < 40; ++i)
         EXPECT_TRUE(record.contains(w.shared + QStringLiteral("/IMAGENS/sub%1: é uma pasta").arg(i))) << i;
+}
+
+// The record in the folder names every file that came, by its own name, and every entry that
+// stayed with why; the window names each file while the list is short, and otherwise counts them
+// and points to the record.
+TEST(FirstStartTest, EveryFileTakenOrLeftIsNamedInTheRecord)
+{
+    Machine w;
+    // Path names a folder inside the shared one: its orders come, those beside the settings stay.
+    ASSERT_TRUE(QDir().mkpath(w.shared + QStringLiteral("/pedidos")));
+    w.sharedWith("Path=" + QFile::encodeName(w.shared) + "/pedidos");
+    put(w.shared + QStringLiteral("/Orvenna.JPG"), "their other logo");
+    put(w.shared + QStringLiteral("/pedidos/PEDIDO 1300000002 FRENTE.txt"), "order 2");
+    put(w.shared + QStringLiteral("/pedidos/pedido 1300000003 corrugado.TXT"), "order 3");
+    put(w.shared + QStringLiteral("/IMAGENS/4700002.png"), "picture 2");
+    put(w.shared + QStringLiteral("/IMAGENS/antigas/4700009.jpg"), "in a folder");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), w.shared + QStringLiteral("/IMAGENS/4700003.jpg")));
+    put(w.shared + QStringLiteral("/IMAGENS/grande.jpg"), QByteArray(1001, 'g'));
+    FirstStartOptions options;
+    options.bounds.largestPicture = 1000;
+    const FirstStart s = layOutFirstStart(w.places(), options);
+    ASSERT_TRUE(s.made) << s.error.toStdString();
+
+    const QStringList taken{QStringLiteral("Pendrova.ini (configurações e margens)"),
+                            QStringLiteral("mervalk.jpg"),
+                            QStringLiteral("Orvenna.JPG"),
+                            QStringLiteral("IMAGENS/4700001.jpg"),
+                            QStringLiteral("IMAGENS/4700002.png"),
+                            QStringLiteral("pedidos/PEDIDO 1300000002 FRENTE.txt"),
+                            QStringLiteral("pedidos/pedido 1300000003 corrugado.TXT")};
+    const QStringList left{
+        w.shared + QStringLiteral("/IMAGENS/4700003.jpg: é um link do usuário %1, que não é seguido").arg(trust::userName(::geteuid())),
+        w.shared + QStringLiteral("/IMAGENS/antigas: é uma pasta: o programa lê só as figuras soltas em IMAGENS"),
+        w.shared + QStringLiteral("/IMAGENS/grande.jpg: tem 1001 bytes, mais que os 1000 bytes que o programa aceita"),
+        w.shared + QStringLiteral("/PEDIDO 1300000001 FRENTE.txt: o programa não lia os pedidos nesta pasta")};
+    EXPECT_EQ(s.taken, taken);
+    const QString record = QString::fromUtf8(bytesOf(w.folder + QStringLiteral("/primeiro-inicio.log")));
+    EXPECT_TRUE(record.contains(QStringLiteral("Trazido da pasta compartilhada %1:\n").arg(w.shared) + taken.join(u'\n') + u'\n'))
+        << record.toStdString();
+    for (const QString& line : left)
+        EXPECT_TRUE(record.contains(u'\n' + line)) << line.toStdString() << " in " << record.toStdString();
+    EXPECT_EQ(firstStartMessage(s) + u'\n', record) << "short lists: the window says it all";
+    EXPECT_EQ(bytesOf(w.folder + "/pedido 1300000003 corrugado.TXT"), "order 3");
+    EXPECT_EQ(bytesOf(w.folder + "/Orvenna.JPG"), "their other logo");
+
+    // Past ten files the window counts them by kind and points to the record, which names each.
+    Machine many;
+    many.sharedWith("Path=");
+    for (int i = 10; i < 22; ++i)
+        put(many.shared + QStringLiteral("/IMAGENS/47000%1.jpg").arg(i), "picture");
+    const FirstStart m = layOutFirstStart(many.places());
+    ASSERT_TRUE(m.made);
+    const QString said = firstStartMessage(m);
+    EXPECT_TRUE(said.contains(QStringLiteral("Trazido da pasta compartilhada %1, 16 arquivos: Pendrova.ini (configurações e "
+                                             "margens), mervalk.jpg, 13 figura(s) de IMAGENS, 1 arquivo(s) de pedido.\nA "
+                                             "lista com o nome de cada um está em %2/primeiro-inicio.log.")
+                                  .arg(many.shared, many.folder)))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("4700015.jpg"))) << said.toStdString();
+    const QString all = QString::fromUtf8(bytesOf(many.folder + QStringLiteral("/primeiro-inicio.log")));
+    for (int i = 10; i < 22; ++i)
+        EXPECT_TRUE(all.contains(QStringLiteral("\nIMAGENS/47000%1.jpg\n").arg(i))) << i << " in " << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("\nIMAGENS/4700001.jpg\n")));
+    EXPECT_TRUE(all.contains(QStringLiteral("\nPEDIDO 1300000001 FRENTE.txt\n")));
 }
 
 // Killed at any step, a first start leaves no folder in place, and the next start lays it out

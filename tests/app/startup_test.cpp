@@ -1,12 +1,15 @@
 // Start-up over the model, without widgets.
 #include "app/startup.h"
 #include "platform/errors.h"
+#include "settings/keys.h"
 #include "settings/printers.h"
+#include "settings/settings.h"
 #include "orders/carrega_gradeFc.h"
 #include "tests/common/otheruser.h"
 #include "tests/common/testworkstation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include "tests/app/qtprint.h"
@@ -298,4 +301,43 @@ TEST(StartupTest, ASettingsFileInOtherLetterCaseIsFoundAndKept)
     EXPECT_EQ(t.form.lbloculta.caption, QStringLiteral("3"));
     EXPECT_EQ(t.form.lblpath.caption, QString());
     EXPECT_EQ(t.form.lblcompartilhamento.caption, QString());
+}
+
+// A settings file larger than any real one is said once, by name and size, with what to do; its
+// keys read as missing, and a save refuses to replace it.
+TEST(StartupTest, ASettingsFileTooLargeIsSaidOnceAndKeptAsItIs)
+{
+    TestWorkstation t;
+    giveFonts(t);
+    writeJpeg(t, QStringLiteral("mervalk.jpg"));
+    writeJpeg(t, QStringLiteral("orvenna.jpg"));
+    const QString ini = t.path(QStringLiteral("Pendrova.ini"));
+    const QByteArray keys("[Impressora]\r\nNomeCompartilhamento=Grande\r\nTipoOculta=7\r\n");
+    const qint64 large = qint64(300) << 20;
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(keys), keys.size());
+        ASSERT_TRUE(f.resize(large));
+    }
+    Form_Load(t.program);
+
+    const QString said = QStringLiteral(
+                             "O arquivo de configurações %1 tem 300 MB, mais que os 1 MB que o programa aceita: ele "
+                             "não é lido, valem os valores padrão e nada é gravado nele.\nApague-o ou troque-o por "
+                             "uma cópia boa (sem ele, o programa cria um novo com os valores padrão) e abra o "
+                             "programa de novo.")
+                             .arg(ini);
+    ASSERT_EQ(t.messages.texts(), QStringList{said});
+    EXPECT_EQ(t.messages.shown()[0].style, mb::OKOnly | mb::Exclamation);
+    EXPECT_EQ(t.form.lblcompartilhamento.caption, QString());
+    EXPECT_EQ(t.form.lbloculta.caption, QStringLiteral("3"));
+
+    EXPECT_FALSE(writeSetting(t.ws, ini::kImpressora, ini::kNomeCompartilhamento, QStringLiteral("Zebra")));
+    ASSERT_EQ(t.messages.texts().size(), 2);
+    EXPECT_TRUE(t.messages.texts()[1].contains(QStringLiteral("o arquivo atual tem 300 MB"))) << t.messages.texts()[1].toStdString();
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), large);
+    EXPECT_EQ(f.read(keys.size()), keys);
 }

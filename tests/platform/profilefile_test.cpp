@@ -1,8 +1,12 @@
 #include "platform/profilefile.h"
 #include "tests/common/testworkstation.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,18 @@ struct ProfileFixture : ::testing::Test {
     }
     QByteArray bytes() const { return t.readBytes(QStringLiteral("t.ini")); }
 };
+
+// Bytes this process has read through the system so far (its read calls, any file).
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
 
 }  // namespace
 
@@ -167,4 +183,61 @@ TEST_F(ProfileFixture, ValuesTravelInTheSingleByteCodePage)
     ASSERT_TRUE(t.profile.write(ini(), QStringLiteral("S"), QStringLiteral("Cor"), QStringLiteral("Açúcar €")));
     EXPECT_EQ(bytes(), QByteArray("[S]\r\nCor=A\xe7\xfa" "car \x80\r\n"));
     EXPECT_EQ(read(QStringLiteral("S"), QStringLiteral("Cor")), QStringLiteral("Açúcar €"));
+}
+
+// A settings file larger than any real one (a sparse one of 300 MB, its first lines real keys) is
+// read as one that cannot be read: the default, and not a byte of it read; a save refuses it and
+// leaves it as it was. A file just at the bound is read and written as any other.
+TEST_F(ProfileFixture, AFileLargerThanAnySettingsFileIsNeitherReadNorReplaced)
+{
+    const QByteArray keys("[S]\r\nK=v\r\n");
+    const auto make = [&](qint64 size) {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(keys), keys.size());
+        ASSERT_TRUE(f.resize(size));
+    };
+
+    // The rewrite ends the last line with CR LF: two bytes more. A save never makes a file the
+    // next read would refuse.
+    make(trust::kLargestSettings);
+    EXPECT_EQ(read(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("v"));
+    const WriteResult past = t.profile.write(ini(), QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("w"));
+    EXPECT_EQ(past.reason, QStringLiteral("o arquivo ficaria com 2 MB, mais que os 1 MB que o programa aceita"));
+    EXPECT_EQ(read(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("v"));
+    make(trust::kLargestSettings - 2);
+    ASSERT_TRUE(t.profile.write(ini(), QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("w")));
+    EXPECT_EQ(read(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("w"));
+    EXPECT_EQ(QFileInfo(ini()).size(), trust::kLargestSettings);
+
+    const qint64 large = qint64(300) << 20;
+    make(large);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(ini()).constData(), &before), 0);
+    const qint64 readBefore = bytesReadByThisProcess();
+    if (readBefore < 0)
+        GTEST_SKIP() << "/proc/self/io cannot be read here";
+    EXPECT_EQ(read(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("DEF"));
+    EXPECT_EQ(t.profile.readWhole(ini(), QStringLiteral("S"), QStringLiteral("Outra"), QStringLiteral("padrão")),
+              QStringLiteral("padrão"));
+    EXPECT_LT(bytesReadByThisProcess() - readBefore, trust::kLargestSettings);
+
+    for (const auto& value : {std::optional<QString>(QStringLiteral("novo")), std::optional<QString>()}) {
+        const WriteResult w = t.profile.write(ini(), QStringLiteral("S"), QStringLiteral("K"), value);
+        EXPECT_FALSE(w);
+        EXPECT_EQ(w.reason, QStringLiteral("o arquivo atual tem 300 MB, mais que os 1 MB que o programa aceita, e não é substituído"));
+    }
+    EXPECT_LT(bytesReadByThisProcess() - readBefore, trust::kLargestSettings);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(ini()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, large);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QFile f(ini());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(keys.size()), keys);
+    // Nor is anything left beside it.
+    EXPECT_EQ(QDir(t.folder()).entryList({QStringLiteral("*t.ini*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("t.ini")});
 }

@@ -36,12 +36,13 @@ TEST(LeIniTest, GrowsItsBufferUntilTheValueFits)
 }
 
 // A value the program saved between quotes (blanks around it), and one quoted by hand, read back
-// whole at every length: the quotes cost no character, and a large value is read in one go.
+// whole at every length: the quotes cost no character, and a large value is read in one go, up
+// to the largest a settings file may hold.
 TEST(LeIniTest, QuotedValuesReadBackWholeAtEveryLength)
 {
     TestWorkstation t;
     const QString file = settingsPath(t.files);
-    const int lengths[] = {254, 255, 256, 510, 511, 512, 767, 1023, (1 << 20) + 255};
+    const int lengths[] = {254, 255, 256, 510, 511, 512, 767, 1023, (1 << 19) + 255, int(trust::kLargestSettings) - 64};
     for (const int length : lengths) {
         const QString body(length - 1, u'v');
         const QString values[] = {u' ' + body, body + u' ', u' ' + body.left(length - 2) + u' ', body + u'w'};
