@@ -365,7 +365,7 @@ home=$work/home
 folder=$home/.local/share/etiquetas
 start_program 65534 "$home"
 grep -q $'^Mx4045=3,5\r$' "$folder/Pendrova.ini" || fail "the calibrated margins did not carry over: $(cat -A "$folder/Pendrova.ini")"
-grep -qF "Trazido da pasta compartilhada $shared: Pendrova.ini (configurações e margens)" "$said" ||
+grep -qxF "Trazido da pasta compartilhada $shared:" "$said" && grep -qxF "Pendrova.ini (configurações e margens)" "$said" ||
   fail "the first start did not say it took the shared settings: $(cat "$said")"
 ! grep -rqs -e 'the only line' -e 'root:x:0:0' "$folder" || fail "the first start read through a link: $(grep -rl -e 'the only line' -e 'root:x:0:0' "$folder")"
 [ ! -L "$folder/mervalk.jpg" ] && cmp -s "$folder/mervalk.jpg" "$root/usr/share/etiquetas/programa/mervalk.jpg" ||
@@ -387,8 +387,8 @@ check_only_root_writes
 [ -z "$(changes_by_the_group "$old")" ] || fail "after a reinstall the old group could change in $old: $(changes_by_the_group "$old")"
 start_program 65530 "$work/reinstalled"
 grep -q $'^Mx4045=5,5\r$' "$work/reinstalled/.local/share/etiquetas/Pendrova.ini" &&
-  grep -qF "Trazido da pasta compartilhada $old: " "$said" &&
-  grep -qF "PENDROVA.INI (configurações e margens, agora Pendrova.ini)" "$said" ||
+  grep -qxF "Trazido da pasta compartilhada $old:" "$said" &&
+  grep -qxF "PENDROVA.INI (configurações e margens, agora Pendrova.ini)" "$said" ||
   fail "the Windows settings left in $old did not come, named: $(cat "$said")"
 calibrate
 check_calibrated 65530 "$work/reinstalled-calibrated" "after a purge and a reinstall" "$old/PENDROVA.INI"
