@@ -98,8 +98,8 @@ TEST(TwoCopies, BothPrintEveryCartonWhileSharingTmp)
 }
 
 // A slow generator (8 s, as a loaded machine's Java may take) in the first copy: the second copy,
-// asked to print a second later, waits for its turn on tmp as long as a generation may take, and
-// both print every volume.
+// asked to print once that generator runs, waits for its turn on tmp as long as a generation may
+// take, and both print every volume.
 TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
 {
     TestWorkstation tw;
@@ -113,8 +113,7 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
     clock.start();
     while (java.calls().isEmpty() && first->state() != QProcess::NotRunning && clock.elapsed() < 120000)
         QThread::msleep(20);
-    ASSERT_EQ(java.calls().size(), 1);
-    QThread::sleep(1);
+    ASSERT_EQ(java.calls().size(), 1) << "the first copy's generator did not start";
     std::unique_ptr<QProcess> second = startCopy(tw, java, 1, 1);
     // The second copy goes to print while the first still holds the turn (its print not out yet);
     // a machine so slow that the first is done by then shows nothing waited for.
@@ -122,7 +121,7 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
     loading.start();
     while (!second->canReadLine() && second->state() != QProcess::NotRunning && loading.elapsed() < 120000)
         second->waitForReadyRead(100);
-    ASSERT_EQ(second->readLine().trimmed(), QByteArray("carregado"));
+    ASSERT_EQ(second->readLine().trimmed(), QByteArray("carregado")) << "the second copy did not load its order";
     first->waitForReadyRead(0);
     if (first->peek(1 << 16).contains("impresso") || first->state() == QProcess::NotRunning)
         GTEST_SKIP() << "the first copy had printed before the second asked for its turn";
