@@ -216,7 +216,7 @@ xcb_timestamp_t serverTime()
     static xcb_window_t window = 0;
     static xcb_atom_t property = XCB_ATOM_NONE;
     if (!own) {
-        own = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+        own = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(own))
             return XCB_CURRENT_TIME;
         window = xcb_generate_id(own);
