@@ -75,9 +75,12 @@ public:
             if (now.settled) {
                 end();
             } else if (managerOwed) {
-                // The direct request gave the owner the keyboard; the manager makes it active too.
+                // The direct request gave the owner the keyboard; the manager makes it active too,
+                // unless a key was pressed since the close: the Alt of an Alt+Tab the manager has
+                // yet to act on, which this request, come later, would undo.
                 managerLater_ = false;
-                x11::requestActive(ownerId());
+                if (!keyPressed_)
+                    x11::requestActive(ownerId());
             }
             break;
         case Keyboard::Nowhere:
