@@ -206,6 +206,55 @@ void setInputFocus(Window w)
     xcb_flush(c);
 }
 
+namespace {
+
+// The server's time now: a property of a window of a connection of its own changes, and the
+// server stamps the change. The connection is opened once and kept; 0 when it cannot be had.
+xcb_timestamp_t serverTime()
+{
+    static xcb_connection_t* own = nullptr;
+    static xcb_window_t window = 0;
+    static xcb_atom_t property = XCB_ATOM_NONE;
+    if (!own) {
+        own = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(own))
+            return XCB_CURRENT_TIME;
+        window = xcb_generate_id(own);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own)).data;
+        xcb_create_window(own, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        property = atom(own, "_ETIQUETAS_TIME");
+    }
+    if (xcb_connection_has_error(own) || property == XCB_ATOM_NONE)
+        return XCB_CURRENT_TIME;
+    xcb_change_property(own, XCB_PROP_MODE_APPEND, window, property, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(own);
+    // Nothing else comes on this connection; the server answers at once.
+    while (xcb_generic_event_t* e = xcb_wait_for_event(own)) {
+        const bool stamped = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+        const xcb_timestamp_t time = stamped ? reinterpret_cast<xcb_property_notify_event_t*>(e)->time : 0;
+        std::free(e);
+        if (stamped)
+            return time;
+    }
+    return XCB_CURRENT_TIME;
+}
+
+}  // namespace
+
+void setInputFocusNow(Window w)
+{
+    xcb_connection_t* c = connection();
+    if (!c || w == 0)
+        return;
+    const xcb_timestamp_t now = serverTime();
+    if (now == XCB_CURRENT_TIME)
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, now);
+    xcb_flush(c);
+}
+
 quint32 lastInputTime() { return lastTime(); }
 
 bool requestActive(Window w)

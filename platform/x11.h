@@ -41,6 +41,12 @@ bool ours(Window w);
 // Before the program has seen any such input it does nothing. Times are seen only while a Watch
 // runs.
 void setInputFocus(Window w);
+// Sends keys to w now, stamped with the server's time at the call: for moving the keyboard from
+// one of the program's own windows, where the caller has just seen it, to another, when the
+// stamp of the last input is refused because the manager set the keyboard on that window again
+// after the input. Whatever moves the keyboard after the call wins over it; a move asked of the
+// manager before the call and not yet made (a click elsewhere it is slow to act on) loses.
+void setInputFocusNow(Window w);
 // The time (the server's, in ms) of that last input; 0 while none has been seen.
 quint32 lastInputTime();
 // Whether server time a comes after b. The server's clock is 32 bits of milliseconds and wraps

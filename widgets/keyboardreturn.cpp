@@ -67,11 +67,21 @@ public:
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != owner_)
             return;
         const Look now = look();
+        // The manager is owed the request the first ask left for after the closed window's going.
+        const bool managerOwed = managerLater_ && !now.closingShown;
         switch (now.keyboard) {
         case Keyboard::Elsewhere: end(); break;
         case Keyboard::Owner:
-            if (now.settled)
+            if (now.settled) {
                 end();
+            } else if (managerOwed) {
+                // The direct request gave the owner the keyboard; the manager makes it active too,
+                // unless a key was pressed since the close: the Alt of an Alt+Tab the manager has
+                // yet to act on, which this request, come later, would undo.
+                managerLater_ = false;
+                if (!keyPressed_)
+                    x11::requestActive(ownerId());
+            }
             break;
         case Keyboard::Nowhere:
         case Keyboard::OtherOfOurs:
@@ -92,8 +102,9 @@ public:
                     break;
                 }
             }
-            // Reports of the move already asked about come until the manager has answered.
-            if (x11_ && now.focus == askedAt_.focus && now.active == askedAt_.active)
+            // Reports of the move already asked about come until the manager has answered; a
+            // manager not asked yet has no answer to come.
+            if (x11_ && !managerOwed && now.focus == askedAt_.focus && now.active == askedAt_.active)
                 break;
             if (asked_ < kMostAsks)
                 ask();
@@ -183,14 +194,29 @@ private:
     void ask()
     {
         ++asked_;
+        managerLater_ = false;
         if (x11_)
             askedAt_ = look();
         // Keys typed before the manager answers go to the owner too, not to no one. Stamped with
         // the operator's last input to the program: the server refuses it if the keyboard went
         // elsewhere since, so also when asking again after the manager's own move; then the
         // manager's answer alone brings the keyboard back.
-        if (x11_ && x11::inputFocus() != ownerId())
+        if (x11_ && x11::inputFocus() != ownerId()) {
             x11::setInputFocus(ownerId());
+            // Refused, yet the keyboard is still on the window that took the operator's input:
+            // the manager set it there again since (as it does late on a busy machine). Moving it
+            // between two windows of the program takes it from no one.
+            if (closing_ != 0 && x11::inputFocus() == closing_)
+                x11::setInputFocusNow(ownerId());
+        }
+        // The manager is asked once the closed window is off its list. Asked while a box still
+        // shows over the owner, it hands the keyboard to the box, the owner's modal child, and
+        // once the box goes, to the window used before it, another application perhaps: as it
+        // does when it reads the request before the box's going, which a busy program sends late.
+        if (x11_ && askedAt_.closingShown && x11::lastInputTime() != 0) {
+            managerLater_ = true;
+            return;
+        }
         // The program's own request, with the same stamp; Qt's would ask nothing while it still
         // takes the owner for the active window, as it may until it has read the manager's wrong
         // move. Qt's, with its own time, only when the program has seen no input yet.
@@ -204,6 +230,7 @@ private:
     x11::Window closingFrame_ = 0;
     int asked_ = 0;
     Look askedAt_;  // where the keyboard was when last asked, before the answer
+    bool managerLater_ = false;  // the manager is to be asked once the closed window is off its list
     quint32 startTime_ = 0;  // the operator's last input when the hand-back began; 0: none seen
     bool keyPressed_ = false;
 };

@@ -11,18 +11,23 @@ class QWidget;
 // over it, or of a dialog opened from it, taken while it showed) goes.
 //
 // First the program looks: nothing is asked when another application, or a window the program
-// cannot name, has the keyboard or is the manager's active window. Otherwise it is asked at once:
-// the keyboard is sent to owner directly, and the window manager is asked to make owner active,
-// both stamped with the time of the operator's last input to the program's windows (see
+// cannot name, has the keyboard or is the manager's active window. Otherwise the keyboard is sent
+// to owner directly at once, and the window manager is asked to make owner active once it has
+// taken closing off its list (asked while a box still shows over owner, it gives the box, owner's
+// modal child, the keyboard, and once the box goes, the window used before it), both stamped
+// with the time of the operator's last input to the program's windows (see
 // x11::setInputFocus: keys, buttons, touches and the wheel count; pointer motion does not). The
 // stamp covers what came after that input: the server refuses the direct request when the
 // keyboard has been moved since, by a click in another application, Alt+Tab or the manager. It
 // covers nothing before it: after a click elsewhere, the wheel turned over the program moves the
 // stamp past the click, and only the look keeps the request from being made. Whether the manager
-// heeds the stamp is its own affair. Before the program has seen any input there is no stamp: no
-// direct request is made, and the manager is asked by Qt's request, with Qt's time. The server's
-// clock wraps after 49.7 days; the times are compared across the wrap, and a stamp more than 24.8
-// days old reads to the server as one from the future, so it refuses the direct request.
+// heeds the stamp is its own affair. A direct request refused while the keyboard is still on
+// closing (the manager set it there again after the input, as a late one does) is made again
+// stamped with the server's time then: it moves the keyboard between two windows of the program.
+// Before the program has seen any input there is no stamp: no direct request is made, and the
+// manager is asked by Qt's request, with Qt's time. The server's clock wraps after 49.7 days; the
+// times are compared across the wrap, and a stamp more than 24.8 days old reads to the server as
+// one from the future, so it refuses the direct request.
 //
 // After that the hand-back only acts on what the server and the manager report: a manager that,
 // once it has taken closing off the screen, hands the keyboard to no window, or to another window

@@ -299,6 +299,15 @@ TEST(GeneratedOrdersJudge, EachRecordedBadOutcomeRaisesItsOwnFailure)
              department.x = -3;
          },
          {"carton: department runs out of its box"}},
+        // A run that names no line of volume 4/3 fails already unaltered, unless the judge lets
+        // such a line through: then this one must fail.
+        {"a line that cannot print left unnamed", strayLine,
+         [](generated::Recorded& r) {
+             generated::Entry& e = onlyEntry(r);
+             ASSERT_EQ(pagesOf(e).size(), 2u);
+             unname(e.runMessages, QStringLiteral("4/3"));
+         },
+         {"carton: line that cannot print is not named"}},
         {"a stray line named in a sentence cut after its last blank", strayLine,
          [](generated::Recorded& r) {
              generated::Entry& e = onlyEntry(r);

@@ -217,8 +217,9 @@ TEST_F(OrderShapeTest, AFailedDocumentIsNotFollowedByALeftOutList)
 }
 
 // Two items whose fields differ, where a "|" inside a field makes their keys read alike ("BOTA |
-// X" in "PRETO", "BOTA" in "X | PRETO"): both are listed, and each loads and prints its own lines
-// only, whichever is chosen.
+// X" in "PRETO", "BOTA" in "X | PRETO"), or would make their fields joined by a bare "|" one
+// ("BOTA|X" in "PRETO", "BOTA" in "X|PRETO"): both are listed, and each loads and prints its own
+// lines only, whichever is chosen.
 TEST_F(OrderShapeTest, ItemsWhoseKeysABarMakesAlikeEachPrintTheirOwnLines)
 {
     struct Case {
@@ -236,44 +237,54 @@ TEST_F(OrderShapeTest, ItemsWhoseKeysABarMakesAlikeEachPrintTheirOwnLines)
          "%4;01;4402318;PASSO FIRME LTDA;%2;%1;%3;37 38 39;2 4 6;24;32;CD CAJAMAR;1/1;2026;VERAO;MASCULINO;01/12/2026",
          {"7891234500014", "7891234500021"}, {"7891234500014", "7891234500021"}},
     };
-    const QString descriptions[] = {"BOTA | X", "BOTA"};
-    const QString colours[] = {"PRETO", "X | PRETO"};
+    struct Fields {
+        QString descriptions[2], colours[2];
+        QString keys[2];  // as listed, %1 the item's code
+    };
+    const Fields fieldsOf[] = {
+        {{"BOTA | X", "BOTA"}, {"PRETO", "X | PRETO"}, {"%1 | BOTA | X | PRETO", "%1 | BOTA | X | PRETO"}},
+        {{"BOTA|X", "BOTA"}, {"PRETO", "X|PRETO"}, {"%1 | BOTA|X | PRETO", "%1 | BOTA | X|PRETO"}},
+    };
     for (const Case& c : cases) {
-        for (int chosen : {0, 1}) {
-            SCOPED_TRACE(c.tipo.toStdString() + " item " + std::to_string(chosen));
-            PrintDesk d;
-            QStringList lines{"MERVALK;PEDIDO 780020", c.header};
-            for (int i : {0, 1})
-                lines << c.line.arg(descriptions[i], colours[i], c.codes[i], i == 0 ? "2" : "3");
-            d.order(c.tipo, "780020", c.word, lines);
-            const bool carton = c.tipo == kCorrugado;
-            ComboBox& list = carton ? d.f.cmb_referencia1 : d.f.cmb_referencia;
-            const QString key = QStringLiteral("%1 | BOTA | X | PRETO")
-                                    .arg(carton ? "4402318" : c.tipo == kFrente ? "4501237" : "7001234");
-            ASSERT_EQ(list.items, (QStringList{key, key}));
-            list.setListIndex(chosen);
-            if (carton)
-                carrega_corrugado(d.p);
-            else if (c.tipo == kAcessorio)
-                carrega_grade_Acessorio(d.p);
-            else
-                carrega_gradeFc(d.p);
-            EXPECT_EQ(carton ? d.f.txtdescricao1.text : d.f.txtdescricao.text, descriptions[chosen]);
-            EXPECT_EQ(carton ? d.f.txtcor1.text : d.f.txtcor.text, colours[chosen]);
-            if (c.tipo == kFrente)
-                EXPECT_EQ(d.f.txtnumero[0].text, chosen == 0 ? "2" : "3");
-            d.run();
-            QStringList printed;
-            for (const Page& page : d.printed()) {
-                printed << textsOf(page);
-                for (const auto& op : page.ops)
-                    printed << op.barcode;
+        for (const Fields& fields : fieldsOf) {
+            const QString(&descriptions)[2] = fields.descriptions;
+            const QString(&colours)[2] = fields.colours;
+            for (int chosen : {0, 1}) {
+                SCOPED_TRACE(c.tipo.toStdString() + " item " + std::to_string(chosen) + " of " +
+                             descriptions[0].toStdString() + " and " + colours[1].toStdString());
+                PrintDesk d;
+                QStringList lines{"MERVALK;PEDIDO 780020", c.header};
+                for (int i : {0, 1})
+                    lines << c.line.arg(descriptions[i], colours[i], c.codes[i], i == 0 ? "2" : "3");
+                d.order(c.tipo, "780020", c.word, lines);
+                const bool carton = c.tipo == kCorrugado;
+                ComboBox& list = carton ? d.f.cmb_referencia1 : d.f.cmb_referencia;
+                const QString code = carton ? "4402318" : c.tipo == kFrente ? "4501237" : "7001234";
+                ASSERT_EQ(list.items, (QStringList{fields.keys[0].arg(code), fields.keys[1].arg(code)}));
+                list.setListIndex(chosen);
+                if (carton)
+                    carrega_corrugado(d.p);
+                else if (c.tipo == kAcessorio)
+                    carrega_grade_Acessorio(d.p);
+                else
+                    carrega_gradeFc(d.p);
+                EXPECT_EQ(carton ? d.f.txtdescricao1.text : d.f.txtdescricao.text, descriptions[chosen]);
+                EXPECT_EQ(carton ? d.f.txtcor1.text : d.f.txtcor.text, colours[chosen]);
+                if (c.tipo == kFrente)
+                    EXPECT_EQ(d.f.txtnumero[0].text, chosen == 0 ? "2" : "3");
+                d.run();
+                QStringList printed;
+                for (const Page& page : d.printed()) {
+                    printed << textsOf(page);
+                    for (const auto& op : page.ops)
+                        printed << op.barcode;
+                }
+                EXPECT_TRUE(printed.contains(c.printed[chosen])) << printed.join(u' ').toStdString();
+                EXPECT_FALSE(printed.contains(c.printed[1 - chosen])) << printed.join(u' ').toStdString();
+                if (c.tipo == kFrente)
+                    EXPECT_EQ(d.labelsByCode(), (QMap<QString, int>{{c.printed[chosen], chosen == 0 ? 2 : 3}}));
+                EXPECT_EQ(d.tw.messages.texts(), QStringList{});
             }
-            EXPECT_TRUE(printed.contains(c.printed[chosen])) << printed.join(u' ').toStdString();
-            EXPECT_FALSE(printed.contains(c.printed[1 - chosen])) << printed.join(u' ').toStdString();
-            if (c.tipo == kFrente)
-                EXPECT_EQ(d.labelsByCode(), (QMap<QString, int>{{c.printed[chosen], chosen == 0 ? 2 : 3}}));
-            EXPECT_EQ(d.tw.messages.texts(), QStringList{});
         }
     }
 }

@@ -98,8 +98,8 @@ TEST(TwoCopies, BothPrintEveryCartonWhileSharingTmp)
 }
 
 // A slow generator (8 s, as a loaded machine's Java may take) in the first copy: the second copy,
-// asked to print a second later, waits for its turn on tmp as long as a generation may take, and
-// both print every volume.
+// asked to print once that generator runs, waits for its turn on tmp as long as a generation may
+// take, and both print every volume.
 TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
 {
     TestWorkstation tw;
@@ -113,8 +113,7 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
     clock.start();
     while (java.calls().isEmpty() && first->state() != QProcess::NotRunning && clock.elapsed() < 120000)
         QThread::msleep(20);
-    ASSERT_EQ(java.calls().size(), 1);
-    QThread::sleep(1);
+    ASSERT_EQ(java.calls().size(), 1) << "the first copy's generator did not start";
     std::unique_ptr<QProcess> second = startCopy(tw, java, 1, 1);
     // The second copy goes to print while the first still holds the turn (its print not out yet);
     // a machine so slow that the first is done by then shows nothing waited for.
@@ -122,7 +121,7 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
     loading.start();
     while (!second->canReadLine() && second->state() != QProcess::NotRunning && loading.elapsed() < 120000)
         second->waitForReadyRead(100);
-    ASSERT_EQ(second->readLine().trimmed(), QByteArray("carregado"));
+    ASSERT_EQ(second->readLine().trimmed(), QByteArray("carregado")) << "the second copy did not load its order";
     first->waitForReadyRead(0);
     if (first->peek(1 << 16).contains("impresso") || first->state() == QProcess::NotRunning)
         GTEST_SKIP() << "the first copy had printed before the second asked for its turn";
@@ -143,36 +142,44 @@ TEST(TwoCopies, ASlowGenerationOfOneCopyIsWaitedForByTheOther)
 
 // A copy killed (kill -9) while its generator runs takes the generator with it, and what the
 // generator started: nothing of it is left to write into tmp, or to read a later request there.
-TEST(TwoCopies, ACopyKilledWhileItsGeneratorRunsLeavesNoGenerator)
+// The generator names itself once it runs; the copy is killed then, in the midst of its work.
+TEST(TwoCopies, ACopyKilledWhileItsGeneratorRunsLeavesNoProcessOfIt)
 {
-    TestWorkstation tw;
-    ASSERT_TRUE(QDir().mkpath(tw.path(QStringLiteral("tmp"))));
-    writeOrders(tw);
-    // The generator names itself and a program it starts, then waits for that one, which works
-    // far longer than the test.
-    FakeJava java(QStringLiteral("sleep 600 &\n"
-                                 "echo \"$$ $!\" > started.tmp && mv started.tmp started\n"
-                                 "wait\n"));
-    std::unique_ptr<QProcess> copy = startCopy(tw, java, 0, 1);
-    const QString started = tw.path(QStringLiteral("started"));
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFile::exists(started) && copy->state() != QProcess::NotRunning && clock.elapsed() < 120000)
-        QThread::msleep(20);
-    const QStringList pids = QString::fromLatin1(tw.readBytes(QStringLiteral("started"))).split(u' ');
-    ASSERT_EQ(pids.size(), 2) << "the generator did not start";
-    const pid_t generator = pids[0].trimmed().toInt(), child = pids[1].trimmed().toInt();
-    ASSERT_GT(generator, 0);
-    ASSERT_GT(child, 0);
+    struct Case {
+        const char* what;
+        QString generator;
+    };
+    const Case cases[] = {
+        // Working longer than the copy lives, in a program it waits for, as Java's own work is.
+        {"a generator that takes 6 s", QStringLiteral("sleep 6\n") + FakeJava::writesAll()},
+        // And one that starts a program that outlives it, and waits for that.
+        {"a generator whose program works far longer than the test",
+         QStringLiteral("sleep 600 &\nwait\n") + FakeJava::writesAll()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorkstation tw;
+        ASSERT_TRUE(QDir().mkpath(tw.path(QStringLiteral("tmp"))));
+        writeOrders(tw);
+        FakeJava java(QStringLiteral("echo $$ > started.tmp && mv started.tmp started\n") + c.generator);
+        std::unique_ptr<QProcess> copy = startCopy(tw, java, 0, 1);
+        const QString started = tw.path(QStringLiteral("started"));
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(started) && copy->state() != QProcess::NotRunning && clock.elapsed() < 120000)
+            QThread::msleep(20);
+        const pid_t generator = QString::fromLatin1(tw.readBytes(QStringLiteral("started"))).trimmed().toInt();
+        ASSERT_GT(generator, 0) << "the generator did not start";
 
-    copy->kill();
-    ASSERT_TRUE(copy->waitForFinished(30000));
-    const bool generatorEnded = processEnded(generator), childEnded = processEnded(child);
-    // Nothing left behind by a failure either.
-    for (const pid_t pid : {generator, child})
-        ::kill(pid, SIGKILL);
-    EXPECT_TRUE(generatorEnded) << "the generator outlived the killed copy";
-    EXPECT_TRUE(childEnded) << "what the generator started outlived the killed copy";
+        copy->kill();
+        ASSERT_TRUE(copy->waitForFinished(30000));
+        // The generator runs in a process group of its own, which whatever it starts joins.
+        const QStringList left = groupLeftRunning(generator);
+        // Nothing left behind by a failure either.
+        if (!left.isEmpty())
+            ::kill(-generator, SIGKILL);
+        EXPECT_TRUE(left.isEmpty()) << "still running 10 s after the copy was killed: " << left.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 }  // namespace

@@ -291,6 +291,12 @@ struct BackFromTheOther {
     const char* name;
     const char* button;  // focused in the dialog and pressed with Enter
     const char* closer;  // closes the browser or box it brings up; none: its close box
+    // What a loaded machine may bring about, made to happen every time: none; the program's
+    // thread held once the box has answered, before it goes, until the manager has read what the
+    // program asked of it meanwhile, so that the manager handles those requests while the box
+    // still shows; or the box given the keyboard again (as a late manager does) after the key
+    // that closes it was pressed and before the program has read that key.
+    enum class Late { Nothing, ProgramHeld, BoxRefocused } late = Late::Nothing;
 };
 
 void PrintTo(const BackFromTheOther& c, std::ostream* os) { *os << c.name; }
@@ -302,6 +308,9 @@ const BackFromTheOther kBackCases[] = {
     // The Java folder holds no java: a box over the dialog.
     {"MessageBoxClosedByEnter", "cmd_grava", "Return"},
     {"MessageBoxClosedByItsCloseBox", "cmd_grava", nullptr},
+    {"MessageBoxClosedByEnterWhileTheProgramIsHeld", "cmd_grava", "Return", BackFromTheOther::Late::ProgramHeld},
+    {"MessageBoxClosedByEnterGivenTheKeyboardAgainAfterTheKey", "cmd_grava", "Return",
+     BackFromTheOther::Late::BoxRefocused},
 };
 
 struct ComingBackFromAnotherApplication : WithAnotherApplication,
@@ -323,28 +332,40 @@ TEST_P(ComingBackFromAnotherApplication, ACloseInTheDialogLeavesItTheKeyboard)
     ASSERT_TRUE(waitFor([&] { return isActive(view); }));
     focusOn(view->findChild<QPushButton*>(QLatin1String(c.button)));
 
-    bool closed = false;
+    bool closed = false, held = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* up = QApplication::activeModalWidget();
         if (closed || !up || !isActive(up))
             return;
         closed = true;
+        // After the box's own answer, which hands the keyboard back.
+        if (auto* box = qobject_cast<QMessageBox*>(up); box && c.late == BackFromTheOther::Late::ProgramHeld)
+            QObject::connect(box, &QMessageBox::buttonClicked, [&] { held = managerHasRead(); });
         if (c.closer)
             key(QString::fromLatin1(c.closer));
         else
             clickCloseBox(up);
+        // The key waits unread while this runs; another client sets the keyboard on the box
+        // again, stamped later than the key.
+        if (c.late == BackFromTheOther::Late::BoxRefocused) {
+            xdotool({QStringLiteral("windowfocus"), QString::number(xid(up))});
+            held = true;
+        }
     });
     poll.start(10);
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitFor([&] { return closed && !QApplication::activeModalWidget(); }, 15000));
+    ASSERT_EQ(held, c.late != BackFromTheOther::Late::Nothing) << "the manager did not answer while the program was held";
 
     EXPECT_TRUE(waitFor([&] { return isActive(view) && focusName() == QLatin1String(c.button); }))
         << "active: " << activeX() << " (the dialog is " << xid(view) << ", the other application " << other.window()
         << "), focus " << qPrintable(focusName());
+    KeysHere here;
     const QString before = other.keys();
     typeText(kTyped);
-    waitFor([] { return false; }, 500);
+    EXPECT_TRUE(waitFor([&] { return here.count >= kTyped.size(); }))
+        << here.count << " of the keys typed reached the program; the keyboard is on " << keyboardX();
     EXPECT_EQ(other.keys().mid(before.size()), QString()) << "keys meant for the dialog reached the other application";
 }
 
@@ -384,7 +405,8 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
 {
     const ElsewhereCase& c = GetParam();
     typeText(QStringLiteral("999999"));
-    bool up = false, turned = false, wheelSeen = false;
+    bool up = false, turned = false, wheelRead = false;
+    QString wheelSaw;  // where the keyboard was around the wheel, when not with the other client
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -394,6 +416,17 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
         other.turnTo(c.turn);
         turned = waitFor([&] { return other.hasKeyboard(); });
         if (c.wheel) {
+            auto where = [&](const char* when) {
+                if (!other.hasKeyboard())
+                    wheelSaw += QStringLiteral("%1 the wheel the keyboard was on %2 (the box %3, the program %4, the other "
+                                               "client %5), the active window %6; ")
+                                    .arg(QLatin1String(when), keyboardX())
+                                    .arg(xid(box))
+                                    .arg(xid(window.get()))
+                                    .arg(other.window())
+                                    .arg(activeX());
+            };
+            where("before");
             const quint32 before = x11::lastInputTime();
             const QPoint p = window->mapToGlobal(QPoint(10, window->height() - 10));
             // xdotool's --sync waits for the pointer to move, so forever when it is there already.
@@ -401,7 +434,8 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
                 xdotool({QStringLiteral("mousemove"), QString::number(p.x() + 1), QString::number(p.y())});
             xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
                      QString::number(p.y()), QStringLiteral("click"), QStringLiteral("5")});
-            wheelSeen = waitFor([&] { return x11::lastInputTime() != before; }) && other.hasKeyboard();
+            wheelRead = waitFor([&] { return x11::lastInputTime() != before; });
+            where("after");
         }
         // The box still shows; the program closes it, as with an answer of its own.
         box->done(QMessageBox::Ok);
@@ -410,7 +444,8 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitFor([&] { return up && !QApplication::activeModalWidget(); }, 15000));
     ASSERT_TRUE(turned) << "the other client's window did not get the keyboard";
-    ASSERT_TRUE(!c.wheel || wheelSeen) << "the wheel was not taken for input to the program, or moved the keyboard";
+    ASSERT_TRUE(!c.wheel || wheelRead) << "the wheel was not taken for input to the program";
+    ASSERT_TRUE(wheelSaw.isEmpty()) << qPrintable(wheelSaw);
 
     KeysHere here;
     const QString before = other.keys();

@@ -279,29 +279,6 @@ struct KeyTimes : QAbstractNativeEventFilter {
     }
 };
 
-// The box's hand-back asks the manager to make the main window active stamped with the
-// operator's last input to the program, the Enter that closed the box, as its direct request is.
-TEST_F(BoxOverTheMainWindow, TheManagerIsAskedWithTheStampOfTheKeyThatClosedTheBox)
-{
-    auto* pedido = child<QLineEdit>(QStringLiteral("txtarquivo"));
-    focusOn(pedido);
-    typeText(QStringLiteral("999999"));
-    ActivationRequests requests;
-    KeyTimes keys;
-    closeTheBox(BoxClosing::Enter);
-    if (HasFatalFailure())
-        return;
-    QList<quint32> times;
-    EXPECT_TRUE(waitFor([&] { return !(times = requests.timesFor(xid(window.get()))).isEmpty(); }))
-        << "no request to make the main window active";
-    ASSERT_FALSE(keys.pressed.isEmpty());
-    for (const quint32 t : times) {
-        // The Enter's press, or its release if that was read before the box had gone.
-        EXPECT_TRUE(t == keys.pressed.last() || (keys.all.contains(t) && x11::isLater(t, keys.pressed.last())))
-            << "stamped " << t << ", the Enter was pressed at " << keys.pressed.last();
-    }
-}
-
 // The box over the main window with the margin dialog open beside it, used just before the main
 // window; closed with Enter while the manager is stopped.
 struct BesideAMarginDialog : BoxOverTheMainWindow {
@@ -367,6 +344,31 @@ TEST_F(BesideAMarginDialog, AManagerThatHandsTheKeyboardToAnotherOfOurWindowsIsA
     typeText(QStringLiteral("1"));
     EXPECT_TRUE(waitFor([&] { return t.form.txtarquivo.text == QStringLiteral("9999991"); }))
         << qPrintable(t.form.txtarquivo.text);
+}
+
+// The hand-back's request to the manager to make the main window active is stamped with the
+// operator's last input to the program, the Enter that closed the box, as its direct request is:
+// here made once the manager, let go, has handed the keyboard to the margin dialog. (Made while
+// the box still shows, the manager would hand the keyboard to the box, the main window's modal
+// child: the first request to the manager waits for the box's going.)
+TEST_F(BesideAMarginDialog, TheManagerIsAskedWithTheStampOfTheKeyThatClosedTheBox)
+{
+    ActivationRequests requests;
+    KeyTimes keys;
+    closeTheBox(BoxClosing::Enter, [&] { margin->activateWindow(); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(requests.timesFor(xid(window.get())), QList<quint32>{}) << "the manager was asked while the box showed";
+    ASSERT_TRUE(XSession::running()->resumeWindowManager());
+    QList<quint32> times;
+    EXPECT_TRUE(waitFor([&] { return !(times = requests.timesFor(xid(window.get()))).isEmpty(); }, 10000))
+        << "no request to make the main window active" << qPrintable(history());
+    ASSERT_FALSE(keys.pressed.isEmpty());
+    for (const quint32 t : times) {
+        // The Enter's press, or its release if that was read before the box had gone.
+        EXPECT_TRUE(t == keys.pressed.last() || (keys.all.contains(t) && x11::isLater(t, keys.pressed.last())))
+            << "stamped " << t << ", the Enter was pressed at " << keys.pressed.last();
+    }
 }
 
 // The operator turns to the margin dialog with Alt+Tab in the first moments after the close

@@ -1,5 +1,6 @@
 #include "tests/x11/xinput.h"
 
+#include "platform/x11.h"
 #include "tests/x11/xsession.h"
 
 #include <QApplication>
@@ -9,6 +10,10 @@
 #include <QWidget>
 #include <QtTest/qtestsystem.h>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <xcb/xcb.h>
 
 quint64 xid(const QWidget* w) { return w ? static_cast<quint64>(w->winId()) : 0; }
 
@@ -25,6 +30,11 @@ quint64 activeX()
 {
     const QList<quint64> ids = windowIds(runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
     return ids.isEmpty() ? 0 : ids.first();
+}
+
+quint64 keyboardX()
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).trimmed().toULongLong();
 }
 
 void xdotool(const QStringList& arguments)
@@ -77,4 +87,55 @@ bool activate(QWidget* w)
             return true;
     }
     return false;
+}
+
+bool managerHasRead()
+{
+    // A question on this process's own connection is answered once the server has handled every
+    // request sent before it: what was sent to the manager is in its queue by then.
+    x11::inputFocus();
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS"), extents = atom("_NET_FRAME_EXTENTS");
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    // Never mapped: a manager answers the request for a window it does not manage yet.
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    bool answered = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!answered && clock.elapsed() < 30000) {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, 100);
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
+            if ((ev->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<xcb_property_notify_event_t*>(ev)->atom == extents)
+                answered = true;
+            std::free(ev);
+        }
+        if (xcb_connection_has_error(c))
+            break;
+    }
+    xcb_disconnect(c);
+    return answered;
 }

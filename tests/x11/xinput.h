@@ -16,6 +16,8 @@ quint64 xid(const QWidget* w);
 QList<quint64> windowIds(const QString& xpropLine);
 // The window the manager made active.
 quint64 activeX();
+// The window the server sends keys to, as xdotool names it.
+quint64 keyboardX();
 
 // Runs xdotool and fails the test when it fails.
 void xdotool(const QStringList& arguments);
@@ -36,3 +38,9 @@ bool isActive(const QWidget* w);
 // Asks for the window to be made active until it is, as a busy display may let a request go by;
 // false when it is not within 15 s.
 bool activate(QWidget* w);
+
+// Holds this thread, without handling any event, until the window manager has read and handled
+// every request this process sent before the call: a request the manager answers (the frame
+// extents of a window of the test's own, on a connection of its own) is sent after them, and its
+// answer waited for. False when the manager does not answer within 30 s.
+bool managerHasRead();
