@@ -83,9 +83,9 @@ TEST(ProgramPlacesTest, TheOperatorsOwnFolderFollowsTheDesktopsRules)
              QStringLiteral("/usr/share/etiquetas/programa"), QStringLiteral("--padroes=/etc/etiquetas/Pendrova.ini"),
              QStringLiteral("--anterior"), QStringLiteral("/var/lib/etiquetas"), QStringLiteral("--anterior"),
              QStringLiteral("/usr/lib/etiquetas/")},
-            QStringLiteral("/usr/lib/etiquetas"), env);
+            QStringLiteral("/usr/libexec/etiquetas"), env);
         EXPECT_EQ(places.folder, c.folder);
-        EXPECT_EQ(places.qrGenerator, QStringLiteral("/usr/lib/etiquetas/qrlumo.jar"));
+        EXPECT_EQ(places.qrGenerator, QStringLiteral("/usr/libexec/etiquetas/qrlumo.jar"));
         EXPECT_EQ(places.templateFolder, QStringLiteral("/usr/share/etiquetas/programa"));
         EXPECT_EQ(places.defaults, QStringLiteral("/etc/etiquetas/Pendrova.ini"));
         EXPECT_EQ(places.earlier, (QStringList{QStringLiteral("/var/lib/etiquetas"), QStringLiteral("/usr/lib/etiquetas")}));

@@ -416,11 +416,15 @@ TEST_P(KeyboardElsewhere, ABoxTheProgramClosesTakesNothingBack)
         other.turnTo(c.turn);
         turned = waitFor([&] { return other.hasKeyboard(); });
         if (c.wheel) {
+            // One reading decides and is told: two readings could disagree, the keyboard having moved
+            // between them.
             auto where = [&](const char* when) {
-                if (!other.hasKeyboard())
+                const quint64 on = keyboardX();
+                if (on != other.window())
                     wheelSaw += QStringLiteral("%1 the wheel the keyboard was on %2 (the box %3, the program %4, the other "
                                                "client %5), the active window %6; ")
-                                    .arg(QLatin1String(when), keyboardX())
+                                    .arg(QLatin1String(when))
+                                    .arg(on)
                                     .arg(xid(box))
                                     .arg(xid(window.get()))
                                     .arg(other.window())
