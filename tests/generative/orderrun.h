@@ -5,6 +5,7 @@
 // printed and told up against what the oracle says its lines ask for.
 
 #include "tests/common/recordingprinter.h"
+#include "tests/common/cells.h"
 #include "tests/generative/oracle.h"
 #include "tests/generative/orderfiles.h"
 
@@ -122,9 +123,6 @@ struct PdfWord {
 };
 QVector<QVector<PdfWord>> pdfWords(const OrderFile& order, QString* problem);
 
-// Where a text of a carton page (mm on the page) leaves the cell the rules draw around it, or
-// empty: what the judge holds each text to.
-QString outOfCell(const QRectF& text, const QVector<QRectF>& rules);
 
 // What an independent decoder reads of a symbol painted at mm on a rasterised page: an EAN-13
 // read from its bars alone (whatever a layout printed into its quiet zone), or a QR code.

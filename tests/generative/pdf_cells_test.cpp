@@ -45,7 +45,7 @@ TEST(GeneratedOrders, PrintedCartonTextsLieInTheirCellsInTheRealFont)
                     twelve = w.mm.height();
             ASSERT_GT(twelve, 0);
             for (const generated::PdfWord& w : pages[p]) {
-                EXPECT_EQ(generated::outOfCell(w.mm, rules).toStdString(), "") << w.text.toStdString();
+                EXPECT_EQ(outOfCell(w.mm, rules).toStdString(), "") << w.text.toStdString();
                 EXPECT_GE(12 * w.mm.height() / twelve, 5.9) << w.text.toStdString() << " under 6 points";
             }
         }

@@ -4,6 +4,7 @@
 #include "orders/carrega_pedido.h"
 #include "platform/processes.h"
 #include "platform/qtprinter.h"
+#include "tests/common/cells.h"
 #include "tests/common/pdftools.h"
 #include "tests/common/testworkstation.h"
 #include "tests/labels/pack_support.h"
@@ -279,37 +280,13 @@ constexpr Rule kFrame[] = {
     {-0.7, 96.3, 136.6, 137},
 };
 
-// Where a word (mm from the page's corner) leaves the cell the rules nearest the middle of its
-// letters draw, or empty: across its whole width, down the body of its letters (from a fifth to
-// seven tenths of its line, which runs from its ascent to its descent).
-std::string outOfCell(const QRectF& word, double X, double Y)
+// The frame's rules placed at the pack margins (X, Y), in mm from the page's corner.
+QVector<QRectF> frameAt(double X, double Y)
 {
-    const double top = word.top() + 0.2 * word.height(), bottom = word.top() + 0.7 * word.height();
-    const double midX = word.center().x(), midY = (top + bottom) / 2;
-    double left = -1e9, right = 1e9, above = -1e9, below = 1e9;
-    for (const Rule& r : kFrame) {
-        const double x1 = X + r.x1, x2 = X + r.x2, y1 = Y + r.y1, y2 = Y + r.y2;
-        const bool upright = y2 - y1 > x2 - x1;
-        if (upright && y1 <= midY && y2 >= midY) {
-            if (x2 <= midX)
-                left = std::max(left, x2);
-            else
-                right = std::min(right, x1);
-        } else if (!upright && x1 <= midX && x2 >= midX) {
-            if (y2 <= midY)
-                above = std::max(above, y2);
-            else
-                below = std::min(below, y1);
-        }
-    }
-    std::string out;
-    if (word.left() < left || word.right() > right)
-        out += "across " + std::to_string(word.left()) + " to " + std::to_string(word.right()) + " mm, the cell " +
-               std::to_string(left) + " to " + std::to_string(right) + " mm; ";
-    if (top < above || bottom > below)
-        out += "down " + std::to_string(top) + " to " + std::to_string(bottom) + " mm, the cell " +
-               std::to_string(above) + " to " + std::to_string(below) + " mm";
-    return out;
+    QVector<QRectF> rules;
+    for (const Rule& r : kFrame)
+        rules << QRectF(QPointF(X + r.x1, Y + r.y1), QPointF(X + r.x2, Y + r.y2));
+    return rules;
 }
 
 // Every text of a carton label, printed in the real font at lengths an order line can carry, in
@@ -390,7 +367,7 @@ TEST_F(PackLabelPdf, EveryTextLiesInItsCellAndIsLegibleAtAnyLength)
         bool anyCut = false;
         for (const pdf::Word& word : found) {
             SCOPED_TRACE(word.text.left(40).toStdString());
-            EXPECT_EQ(outOfCell(word.mm, X, Y), "");
+            EXPECT_EQ(outOfCell(word.mm, frameAt(X, Y), 0).toStdString(), "");
             EXPECT_GE(12 * word.mm.height() / twelve, 6 - 0.1) << "under the legible size, 6 points";
             anyCut = anyCut || word.text.endsWith(QChar(0x2026));
         }
