@@ -703,25 +703,45 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
         }
     }
     // A refused range tells each of its volumes with that volume's own reason: no line in the
-    // order, or a line whose pack code can make no QR image.
+    // order, or a line whose pack code can make no QR image. And a refusal names each volume of a
+    // line as that line writes it ("02/03", not "2/3"), so the operator finds it in the order
+    // file; a volume without a line, by its numbers.
     for (const oracle::Carton& c : model.cartons) {
         if (!c.refused || !c.hasRange)
             continue;
+        // The volume's first line: it gives the volume's code and its text.
+        auto firstLine = [&](int v) -> const Demand* {
+            for (const Demand& dm : model.demands)
+                if (dm.item == c.item && dm.volume == v && dm.volumes == c.last)
+                    return &dm;
+            return nullptr;
+        };
         for (const Read& e : entries) {
             if (itemOf(e) != c.item)
                 continue;
             for (const QString& m : e.refusedRange + e.runMessages) {
+                static const QRegularExpression sentence(QStringLiteral("Os? volumes? (.*?) do Cód\\. Master "));
+                for (auto it = sentence.globalMatch(m); it.hasNext();) {
+                    QString list = it.next().captured(1);
+                    list.replace(QStringLiteral(" e "), QStringLiteral(", "));
+                    for (const QString& key : list.split(QStringLiteral(", "))) {
+                        int v = 0, n = 0;
+                        if (!oracle::volumeOf(key, v, n) || n != c.last)
+                            continue;
+                        const Demand* line = firstLine(v);
+                        const QString written = line ? line->volumeText : QStringLiteral("%1/%2").arg(v).arg(n);
+                        if (key != written)
+                            out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal names a volume otherwise than its line writes it"),
+                                                    QStringLiteral("entry \"%1\": \"%2\" where the line writes \"%3\": %4")
+                                                        .arg(e.text, key, written, m)};
+                    }
+                }
                 if (!m.contains(QStringLiteral("Nenhuma etiqueta foi impressa")))
                     continue;
                 const std::map<int, RefusalReason> told = refusalReasons(m, c.last);
                 for (const auto& [v, reason] : told) {
-                    // The volume's first line gives its code.
-                    QString code;
-                    for (const Demand& dm : model.demands)
-                        if (dm.item == c.item && dm.volume == v && dm.volumes == c.last) {
-                            code = dm.pack;
-                            break;
-                        }
+                    const Demand* line = firstLine(v);
+                    const QString code = line ? line->pack : QString();
                     const RefusalReason want = c.missing.contains(v) ? RefusalReason::NoLine
                                                : oracle::packCodeFault(code) == oracle::PackCodeFault::TooLong
                                                    ? RefusalReason::TooLong
@@ -742,39 +762,6 @@ Outcome judge(const OrderFile& order, const Recorded& recorded)
                         if (!told.count(v))
                             out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal of the range leaves a volume untold"),
                                                     QStringLiteral("entry \"%1\": volume %2/%3: %4").arg(e.text).arg(v).arg(c.last).arg(m)};
-            }
-        }
-    }
-
-    // A refusal names each volume of a line as that line writes it ("02/03", not "2/3"), so the
-    // operator finds it in the order file; a volume without a line, by its numbers.
-    for (const oracle::Carton& c : model.cartons) {
-        if (!c.refused || !c.hasRange)
-            continue;
-        for (const Read& e : entries) {
-            if (itemOf(e) != c.item)
-                continue;
-            for (const QString& m : e.refusedRange + e.runMessages) {
-                static const QRegularExpression sentence(QStringLiteral("Os? volumes? (.*?) do Cód\\. Master "));
-                for (auto it = sentence.globalMatch(m); it.hasNext();) {
-                    QString list = it.next().captured(1);
-                    list.replace(QStringLiteral(" e "), QStringLiteral(", "));
-                    for (const QString& key : list.split(QStringLiteral(", "))) {
-                        int v = 0, n = 0;
-                        if (!oracle::volumeOf(key, v, n) || n != c.last)
-                            continue;
-                        QString written = QStringLiteral("%1/%2").arg(v).arg(n);
-                        for (const Demand& dm : model.demands)
-                            if (dm.item == c.item && dm.volume == v && dm.volumes == n) {
-                                written = dm.volumeText;
-                                break;
-                            }
-                        if (key != written)
-                            out.failures << Finding{familyName(tipo) + QStringLiteral(": refusal names a volume otherwise than its line writes it"),
-                                                    QStringLiteral("entry \"%1\": \"%2\" where the line writes \"%3\": %4")
-                                                        .arg(e.text, key, written, m)};
-                    }
-                }
             }
         }
     }
